@@ -1,0 +1,64 @@
+#include "platform/core/Log.h"
+
+#include <cstdio>
+
+namespace platform {
+
+namespace {
+Log::Capture* g_capture = nullptr;
+LogLevel g_minimum = LogLevel::Info;
+
+const char* Prefix(LogLevel level) {
+    switch (level) {
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
+    }
+    return "log";
+}
+}  // namespace
+
+void Log::Info(const std::string& text) { Write(LogLevel::Info, text); }
+void Log::Warning(const std::string& text) { Write(LogLevel::Warning, text); }
+void Log::Error(const std::string& text) { Write(LogLevel::Error, text); }
+
+void Log::SetMinimumLevel(LogLevel level) { g_minimum = level; }
+
+void Log::Write(LogLevel level, const std::string& text) {
+    if (g_capture != nullptr) {
+        g_capture->messages_.push_back({level, text});
+        if (!g_capture->echo_) {
+            return;
+        }
+    }
+    if (level < g_minimum) {
+        return;
+    }
+    std::fprintf(stderr, "juggle-runner %s: %s\n", Prefix(level), text.c_str());
+}
+
+Log::Capture::Capture(bool echo) : echo_(echo), previous_(g_capture) { g_capture = this; }
+
+Log::Capture::~Capture() { g_capture = previous_; }
+
+bool Log::Capture::Contains(const std::string& fragment) const {
+    for (const auto& m : messages_) {
+        if (m.text.find(fragment) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+size_t Log::Capture::Count(LogLevel level) const {
+    size_t n = 0;
+    for (const auto& m : messages_) {
+        n += m.level == level ? 1 : 0;
+    }
+    return n;
+}
+
+}  // namespace platform

@@ -1,0 +1,49 @@
+#pragma once
+// The engine's warning log: one line per message on standard error, with a level.
+// Tests capture messages with Log::Capture to check what a piece of code reported.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+enum class LogLevel { Info, Warning, Error };
+
+struct LogMessage {
+    LogLevel level = LogLevel::Info;
+    std::string text;
+};
+
+class Log {
+public:
+    static void Info(const std::string& text);
+    static void Warning(const std::string& text);
+    static void Error(const std::string& text);
+    static void Write(LogLevel level, const std::string& text);
+
+    // Messages below this level are dropped (default: Info, all pass).
+    static void SetMinimumLevel(LogLevel level);
+
+    // While alive, every message is also kept here; stderr output is muted unless echo is set.
+    class Capture {
+    public:
+        explicit Capture(bool echo = false);
+        ~Capture();
+        Capture(const Capture&) = delete;
+        Capture& operator=(const Capture&) = delete;
+
+        const std::vector<LogMessage>& Messages() const { return messages_; }
+        bool Contains(const std::string& fragment) const;
+        size_t Count(LogLevel level) const;
+        void Clear() { messages_.clear(); }
+
+    private:
+        friend class Log;
+        std::vector<LogMessage> messages_;
+        bool echo_;
+        Capture* previous_;
+    };
+};
+
+}  // namespace platform
