@@ -1,0 +1,197 @@
+#pragma once
+// The engine: scenes, the frame loop, object creation and destruction, lookups, routines,
+// time, input, random numbers and the modules that plug into the loop. One Engine per run
+// (tests make as many as they like); everything reaches it through its objects.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "platform/core/Component.h"
+#include "platform/core/EngineModule.h"
+#include "platform/core/Random.h"
+#include "platform/core/Ref.h"
+#include "platform/core/RoutineScheduler.h"
+#include "platform/core/Scene.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/SceneObject.h"
+#include "platform/core/Services.h"
+#include "platform/core/Template.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+
+namespace platform {
+
+struct EngineConfig {
+    std::uint32_t seed = 1;
+    int screenWidth = 540;
+    int screenHeight = 960;
+};
+
+class Engine {
+public:
+    explicit Engine(EngineConfig config = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // Runs one whole frame; `realDeltaSeconds` is the measured (or, headless, fixed) frame time.
+    void Step(double realDeltaSeconds);
+
+    Time& GetTime() { return time_; }
+    const Time& GetTime() const { return time_; }
+    Input& GetInput() { return input_; }
+    Random& GetRandom() { return random_; }
+    SceneManager& Scenes() { return scenes_; }
+    RoutineScheduler& Routines() { return routines_; }
+    Services& GetServices() { return services_; }
+
+    int ScreenWidth() const { return screenWidth_; }
+    int ScreenHeight() const { return screenHeight_; }
+    void SetScreenSize(int width, int height);
+
+    // Objects. New objects go to the active scene unless a parent puts them elsewhere.
+    SceneObject& CreateObject(std::string name, Transform* parent = nullptr);
+    // A copy under `parent`: its last child, with the template's local pose.
+    SceneObject* Instantiate(const TemplatePtr& source, Transform* parent);
+    // A copy at a world pose, in the active scene's root (or under `parent` keeping that pose).
+    SceneObject* Instantiate(const TemplatePtr& source, const Vector3& position,
+                             const Quaternion& rotation, Transform* parent = nullptr);
+
+    // Destroyed at the end of this frame; until then it is still found and counted.
+    void Destroy(SceneObject* object);
+    void Destroy(Component* component);
+    // Destroyed once `seconds` of scaled game time have passed.
+    void Destroy(SceneObject* object, float seconds);
+    // Removed at once, with its children and components.
+    void DestroyImmediate(SceneObject* object);
+    // Moves the object's root to the persistent scene, which is never unloaded.
+    void DontDestroyOnLoad(SceneObject& object);
+
+    // The first active component of a type, by creation order; nullptr if none.
+    template <class T>
+    T* FindObjectOfType() const {
+        for (Component* c : components_) {
+            if (c && !c->destroyed_ && c->Owner().ActiveInHierarchy()) {
+                if (auto* t = dynamic_cast<T*>(c)) {
+                    return t;
+                }
+            }
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType() const {
+        std::vector<T*> found;
+        for (Component* c : components_) {
+            if (c && !c->destroyed_ && c->Owner().ActiveInHierarchy()) {
+                if (auto* t = dynamic_cast<T*>(c)) {
+                    found.push_back(t);
+                }
+            }
+        }
+        return found;
+    }
+    // The first active object with exactly this tag, in the active then the persistent scene.
+    SceneObject* FindWithTag(const std::string& tag) const;
+    std::vector<SceneObject*> FindAllWithTag(const std::string& tag) const;
+
+    // Modules: made on first use, kept for the engine's lifetime.
+    template <class T>
+    T& GetModule() {
+        auto it = moduleIndex_.find(std::type_index(typeid(T)));
+        if (it != moduleIndex_.end()) {
+            return static_cast<T&>(*modules_[it->second]);
+        }
+        auto module = std::make_unique<T>(*this);
+        T& ref = *module;
+        moduleIndex_[std::type_index(typeid(T))] = modules_.size();
+        modules_.push_back(std::move(module));
+        return ref;
+    }
+    template <class T>
+    T* FindModule() const {
+        auto it = moduleIndex_.find(std::type_index(typeid(T)));
+        return it == moduleIndex_.end() ? nullptr : static_cast<T*>(modules_[it->second].get());
+    }
+
+    // Fields that --summary prints; scenes add their own at build time.
+    using SummaryProvider = std::function<void(nlohmann::json&)>;
+    void AddSummaryProvider(Ref<Component> owner, SummaryProvider provider);
+    nlohmann::json Summary() const;
+
+    long FrameCount() const { return time_.frameCount; }
+    size_t LiveComponentCount() const;
+
+private:
+    friend class SceneObject;
+    friend class SceneManager;
+    friend class Component;
+
+    // Component bookkeeping, used by SceneObject and SceneManager.
+    void OnComponentAttached(Component& component);
+    void Register(Component& component);
+    void RunCreate(Component& component);
+    void BeginBuild();
+    void EndBuild();
+    void SetEnabledState(Component& component, bool enable);
+    void ObjectActivationChanged(SceneObject& object, bool nowActive);
+
+    // Frame phases.
+    void AdvanceTime(double realDeltaSeconds);
+    void RunFixedSteps();
+    void RunStarts();
+    void RunUpdates();
+    void EndOfFrame();
+    void FlushDestroys();
+    void CompactLists();
+
+    // Destruction of one object tree: OnDisable, OnDestroy children first, then free.
+    void TearDown(SceneObject& object);
+    void TearDownComponent(Component& component);
+    void DestroyNow(SceneObject& object);
+    void DestroyComponentNow(Component& component);
+
+    EngineConfig config_;
+    Time time_;
+    Random random_;
+    Input input_;
+    RoutineScheduler routines_;
+    Services services_;
+    int screenWidth_;
+    int screenHeight_;
+    double fixedAccumulator_ = 0.0;
+
+    std::vector<Component*> components_;
+    std::vector<Component*> startQueue_;
+    bool listsDirty_ = false;
+    std::vector<std::vector<Component*>> buildStack_;
+
+    std::vector<Ref<SceneObject>> pendingObjects_;
+    std::vector<Ref<Component>> pendingComponents_;
+    struct DelayedDestroy {
+        Ref<SceneObject> object;
+        double dueTime;
+    };
+    std::vector<DelayedDestroy> delayed_;
+
+    struct Summarizer {
+        Ref<Component> owner;
+        SummaryProvider provider;
+    };
+    std::vector<Summarizer> summarizers_;
+
+    std::vector<std::unique_ptr<EngineModule>> modules_;
+    std::unordered_map<std::type_index, size_t> moduleIndex_;
+
+    // Declared last: scenes are destroyed first, while the lists above still exist.
+    SceneManager scenes_;
+};
+
+}  // namespace platform

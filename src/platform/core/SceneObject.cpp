@@ -1,0 +1,62 @@
+#include "platform/core/SceneObject.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "platform/core/Engine.h"
+
+namespace platform {
+
+SceneObject::SceneObject(Engine& engine, Scene* scene, std::string name)
+    : engine_(engine), scene_(scene), name_(std::move(name)), transform_(*this) {}
+
+SceneObject::~SceneObject() = default;
+
+void SceneObject::SetActive(bool active) {
+    if (activeSelf_ == active) {
+        return;
+    }
+    activeSelf_ = active;
+    RefreshActiveInHierarchy();
+}
+
+void SceneObject::RefreshActiveInHierarchy() {
+    bool parentActive = transform_.parent_ ? transform_.parent_->Object().activeInHierarchy_ : true;
+    bool now = activeSelf_ && parentActive;
+    if (now == activeInHierarchy_) {
+        return;
+    }
+    activeInHierarchy_ = now;
+    engine_.ObjectActivationChanged(*this, now);
+    for (size_t i = 0; i < transform_.children_.size(); ++i) {
+        transform_.children_[i]->RefreshActiveInHierarchy();
+    }
+}
+
+void SceneObject::Attach(std::unique_ptr<Component> component) {
+    Component& ref = *component;
+    ref.owner_ = this;
+    components_.push_back(std::move(component));
+    engine_.OnComponentAttached(ref);
+}
+
+std::unique_ptr<SceneObject> SceneObject::DetachFromContainer() {
+    std::vector<std::unique_ptr<SceneObject>>& container =
+        transform_.parent_ ? transform_.parent_->children_ : scene_->roots_;
+    auto it = std::find_if(container.begin(), container.end(),
+                           [this](const auto& p) { return p.get() == this; });
+    assert(it != container.end() && "SceneObject is missing from its container");
+    std::unique_ptr<SceneObject> self = std::move(*it);
+    container.erase(it);
+    transform_.parent_ = nullptr;
+    return self;
+}
+
+void SceneObject::SetSceneRecursive(Scene* scene) {
+    scene_ = scene;
+    for (auto& child : transform_.children_) {
+        child->SetSceneRecursive(scene);
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,90 @@
+#pragma once
+// Position, rotation and scale of a scene object, relative to its parent, and the hierarchy
+// itself: a transform owns its children's scene objects, in sibling order.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Math.h"
+
+namespace platform {
+
+class SceneObject;
+
+enum class Space { Self, World };
+
+class Transform {
+public:
+    explicit Transform(SceneObject& owner) : owner_(owner) {}
+    Transform(const Transform&) = delete;
+    Transform& operator=(const Transform&) = delete;
+
+    SceneObject& Object() const { return owner_; }
+
+    // Local pose, relative to the parent.
+    const Vector3& LocalPosition() const { return localPosition_; }
+    const Quaternion& LocalRotation() const { return localRotation_; }
+    const Vector3& LocalScale() const { return localScale_; }
+    void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
+    void SetLocalRotation(const Quaternion& q) { localRotation_ = glm::normalize(q); }
+    void SetLocalScale(const Vector3& s) { localScale_ = s; }
+    Vector3 LocalEulerAngles() const { return math::ToEuler(localRotation_); }
+    void SetLocalEulerAngles(const Vector3& degrees) { localRotation_ = math::FromEuler(degrees); }
+
+    // World pose.
+    Vector3 Position() const;
+    Quaternion Rotation() const;
+    Vector3 LossyScale() const;
+    void SetPosition(const Vector3& world);
+    void SetRotation(const Quaternion& world);
+    Vector3 EulerAngles() const { return math::ToEuler(Rotation()); }
+    void SetEulerAngles(const Vector3& degrees) { SetRotation(math::FromEuler(degrees)); }
+    Matrix4 LocalToWorld() const;
+    Matrix4 WorldToLocal() const;
+
+    Vector3 Forward() const { return Rotation() * math::Forward(); }
+    Vector3 Right() const { return Rotation() * math::Right(); }
+    Vector3 Up() const { return Rotation() * math::Up(); }
+
+    // Moves by `delta`, in this object's own axes (Self) or world axes.
+    void Translate(const Vector3& delta, Space space = Space::Self);
+    // Turns by Euler degrees about this object's own axes (Self) or world axes.
+    void Rotate(const Vector3& eulerDegrees, Space space = Space::Self);
+    void LookAt(const Vector3& worldTarget, const Vector3& up = math::Up());
+
+    Vector3 TransformPoint(const Vector3& local) const;
+    Vector3 InverseTransformPoint(const Vector3& world) const;
+    Vector3 TransformDirection(const Vector3& local) const { return Rotation() * local; }
+    Vector3 InverseTransformDirection(const Vector3& world) const {
+        return glm::inverse(Rotation()) * world;
+    }
+
+    // Hierarchy. Re-parenting keeps the world pose unless worldPositionStays is false.
+    Transform* Parent() const { return parent_; }
+    void SetParent(Transform* parent, bool worldPositionStays = true);
+    Transform* Root();
+    int ChildCount() const { return static_cast<int>(children_.size()); }
+    Transform& GetChild(int index) const;
+    // First direct child with this name, or a path "a/b/c" of names; nullptr if none.
+    Transform* Find(const std::string& path) const;
+    bool IsChildOf(const Transform& other) const;
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+
+private:
+    friend class SceneObject;
+    friend class Scene;
+    friend class Engine;
+
+    SceneObject& owner_;
+    Transform* parent_ = nullptr;
+    std::vector<std::unique_ptr<SceneObject>> children_;
+    Vector3 localPosition_{0, 0, 0};
+    Quaternion localRotation_{1, 0, 0, 0};
+    Vector3 localScale_{1, 1, 1};
+};
+
+}  // namespace platform
