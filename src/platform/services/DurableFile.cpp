@@ -112,7 +112,8 @@ bool ReadWholeFile(const std::string& path, std::string& contents, bool& missing
     contents.clear();
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        missing = errno == ENOENT;
+        // ENOTDIR: a folder on the way does not exist either (a plain file stands in its place).
+        missing = errno == ENOENT || errno == ENOTDIR;
         error = ErrnoText("cannot open " + path);
         return false;
     }
