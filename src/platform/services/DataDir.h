@@ -1,0 +1,14 @@
+#pragma once
+// Where the game keeps its files: the per-user data folder unless --data-dir says otherwise.
+
+#include <string>
+
+namespace platform {
+
+// $XDG_DATA_HOME/juggle-runner, or ~/.local/share/juggle-runner when that is unset or relative.
+std::string DefaultDataDir();
+
+// Creates the folder and its parents when missing. On failure returns false and sets `error`.
+bool EnsureDirectory(const std::string& path, std::string& error);
+
+}  // namespace platform

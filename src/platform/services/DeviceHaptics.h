@@ -1,0 +1,42 @@
+#pragma once
+// Haptics on the device through SDL's haptic API: the first haptic device SDL reports, driven
+// with simple rumble. SDL's haptic subsystem is started on the first request that passes the
+// switch (so a program that never vibrates never touches it) and stopped again on destruction.
+// Without a device, or when the device cannot rumble, requests do nothing; that is not an error.
+
+#include "platform/services/SwitchedHaptics.h"
+
+struct _SDL_Haptic;
+
+namespace platform {
+
+// Rumble strength (0 to 1) and length for a request.
+struct RumblePattern {
+    float strength = 0.0f;
+    unsigned milliseconds = 0;
+};
+
+RumblePattern RumblePatternFor(const HapticRequest& request);
+
+class DeviceHaptics : public SwitchedHaptics {
+  public:
+    DeviceHaptics() = default;
+    ~DeviceHaptics() override;
+    DeviceHaptics(const DeviceHaptics&) = delete;
+    DeviceHaptics& operator=(const DeviceHaptics&) = delete;
+
+    // Opens the device if not tried yet; true when there is one that can rumble.
+    bool HasDevice();
+
+  protected:
+    void Deliver(const HapticRequest& request) override;
+
+  private:
+    void OpenDevice();
+
+    bool tried_ = false;
+    bool subsystemStarted_ = false;
+    _SDL_Haptic* device_ = nullptr;
+};
+
+}  // namespace platform

@@ -1,0 +1,23 @@
+#pragma once
+// File operations that survive a crash or power cut at any moment.
+
+#include <string>
+
+namespace platform {
+
+// Replaces the file at `path` with `contents`: writes a temporary file beside it, flushes it to
+// disk, renames it over the old one and flushes the folder. Afterwards the file holds either the
+// old or the new contents, never a mix. On failure returns false, sets `error` and leaves the
+// old file as it was.
+bool ReplaceFileDurably(const std::string& path, const std::string& contents, std::string& error);
+
+// Moves a file out of the way under `path` + suffix + "-<n>" with the first n that is free, so an
+// earlier set-aside file is never overwritten. Returns the new name, or "" and sets `error`.
+std::string SetFileAside(const std::string& path, const std::string& suffix, std::string& error);
+
+// Reads the whole file. Returns false with `missing` set when it does not exist, and false with
+// `error` set when it exists but cannot be read.
+bool ReadWholeFile(const std::string& path, std::string& contents, bool& missing,
+                   std::string& error);
+
+}  // namespace platform

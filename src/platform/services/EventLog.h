@@ -1,0 +1,48 @@
+#pragma once
+// Appends one JSON object per line to an event file (<data dir>/events.jsonl), shared by the
+// analytics and app-event backends. Each line starts
+//   {"frame":57,"time":0.95,"service":"...","event":"..."
+// followed by the event's own fields in the order given. The line format is read by other
+// tools, so field order is part of it.
+//
+// A line is written with a single write and is on disk whole or not at all; nothing is kept
+// in a user-space buffer. A failing write (missing permission, full disk) is reported once and
+// the event dropped; the game goes on, and the file is retried with the next event.
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "platform/services/EventStamp.h"
+#include "platform/services/FailureReport.h"
+
+namespace platform {
+
+class EventLog {
+  public:
+    EventLog(std::string dataDir, EventClock clock);
+    ~EventLog();
+    EventLog(const EventLog&) = delete;
+    EventLog& operator=(const EventLog&) = delete;
+
+    // `fields` must be an object; its members follow "service" and "event" in order.
+    void Append(const std::string& service, const std::string& event,
+                const nlohmann::ordered_json& fields = nlohmann::ordered_json::object());
+
+    // The line Append would write, without its newline.
+    std::string FormatLine(const std::string& service, const std::string& event,
+                           const nlohmann::ordered_json& fields) const;
+
+    const std::string& FilePath() const { return path_; }
+
+  private:
+    bool Open(std::string& error);
+    bool WriteLine(const std::string& line, std::string& error);
+
+    std::string dataDir_;
+    std::string path_;
+    EventClock clock_;
+    int fd_ = -1;
+    FailureReport writeFailure_;
+};
+
+}  // namespace platform
