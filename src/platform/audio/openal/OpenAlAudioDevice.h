@@ -30,7 +30,7 @@ class OpenAlAudioDevice final : public AudioDevice {
 
     std::string BackendName() const override { return "OpenAL"; }
     bool Audible() const override { return true; }
-    // The name OpenAL gives the opened device ("No Output" for its null driver).
+    // The name OpenAL gives the opened device.
     const std::string& DeviceName() const { return deviceName_; }
 
     VoiceId CreateVoice() override;
