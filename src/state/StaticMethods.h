@@ -1,0 +1,39 @@
+#pragma once
+// Thin wrappers over the preference store, plus the registry-level way to end a level.
+//
+// The store is a process-wide service installed once at start-up with SetStore; its owner keeps
+// it alive for the whole process. Calling a wrapper before a store is installed is a programming
+// error: it logs what is missing and aborts (in every build type), rather than reading nothing.
+// Each call goes straight to the store; nothing is cached here. Booleans live in the store as the
+// integers 1 and 0, and a missing key reads as 0, 0.0f or false.
+
+#include <string>
+
+#include "platform/services/PreferenceStore.h"
+
+namespace game {
+
+class StaticMethods {
+  public:
+    StaticMethods() = delete;
+
+    // Installs the store every wrapper uses (nullptr uninstalls it). Not owned.
+    static void SetStore(platform::PreferenceStore* store);
+    // The installed store, or nullptr.
+    static platform::PreferenceStore* Store();
+
+    static int GetInt(const std::string& refString);
+    static void SetInt(const std::string& refString, int refValue);
+    static float GetFloat(const std::string& refString);
+    static void SetFloat(const std::string& refString, float refValue);
+    // True when the key holds an integer other than 0; a missing key reads as false.
+    static bool GetStatus(const std::string& refString);
+    static void SetStatus(const std::string& refString, bool refValue);
+    static bool HasKey(const std::string& refString);
+
+    // Sets LevelComplete on the registry's game state, touching nothing else. The registry must
+    // have been filled by the gameplay bootstrap; an empty slot aborts with a message.
+    static void LevelCompleteUpdate();
+};
+
+}  // namespace game
