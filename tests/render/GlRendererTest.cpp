@@ -13,7 +13,11 @@
 #include "platform/render/gl/GlRenderer.h"
 
 // Mesa's drivers are unloaded with dlclose, after which the leak checker cannot symbolise (and
-// misreports) their allocations; keeping them loaded avoids the false reports.
+// misreports) their allocations; keeping them loaded avoids the false reports. The software
+// rasteriser also keeps a few buffers until process exit; those are the driver's, not ours.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:swrast_dri.so\nleak:libdbus-1.so\n";
+}
 extern "C" int dlclose(void*) {
     return 0;
 }
@@ -397,6 +401,34 @@ TEST_F(GlRendererTest, BillboardsAndLinesFaceTheCamera) {
         cyan += p.r < 40 && p.g > 200 && p.b > 200;
     }
     EXPECT_GT(cyan, 100) << "the line strip has width on screen";
+}
+
+TEST_F(GlRendererTest, DecalsLieOnTheGroundAndShareOneDrawCallPerTexture) {
+    const Bitmap splat = Sprites::Circle(64);
+    RenderFrame frame = PlainFrame({0, 0, 1, 1});
+    frame.camera.position = {0, 6, 0};
+    frame.camera.forward = {0, -1, 0};
+    frame.camera.up = {0, 0, 1};
+    MeshDraw ground;
+    ground.mesh = Mesh::Plane().get();
+    ground.shader = ShaderKind::Unlit;
+    ground.colour = {0.5f, 0.5f, 0.5f, 1};
+    frame.meshes.push_back(ground);
+    for (int i = 0; i < 50; ++i) {
+        Decal decal;
+        decal.texture = &splat;
+        decal.colour = {1, 0, 0, 1};
+        decal.model =
+            glm::translate(glm::mat4(1.0f), {-2.0f + (i % 10) * 0.4f, 0, -1.0f + (i / 10) * 0.5f}) *
+            glm::scale(glm::mat4(1.0f), glm::vec3(0.3f));
+        frame.decals.push_back(decal);
+    }
+    frame.decals.back().model = glm::scale(glm::mat4(1.0f), glm::vec3(1.5f));  // one big one on top
+    const Bitmap image = Render(frame, "render_decals.png");
+    EXPECT_TRUE(Near(image.At(kWidth / 2, kHeight / 2), {1, 0, 0}, 10))
+        << "the decal covers the ground";
+    EXPECT_TRUE(Near(image.At(kWidth / 2, 5), {0.5f, 0.5f, 0.5f}, 10)) << "the ground elsewhere";
+    EXPECT_EQ(renderer_->Stats().drawCalls, 2);
 }
 
 TEST_F(GlRendererTest, NullMeshesAndEmptyTextsAreSkipped) {

@@ -68,6 +68,15 @@ struct LineStrip {
     glm::vec4 colour{1.0f};
 };
 
+// A flat textured quad lying on a surface (paint splats, shadows, marks). The model matrix places
+// the unit quad of the XZ plane (-0.5..0.5, facing +Y). Drawn after opaque meshes in list order
+// (later ones on top), unlit, without writing depth, all decals of one texture in one draw call.
+struct Decal {
+    glm::mat4 model{1.0f};
+    glm::vec4 colour{1.0f};
+    const Bitmap* texture = nullptr;
+};
+
 // A camera-facing square. Drawn blended after transparent meshes, back to front.
 struct Billboard {
     glm::vec3 position{0.0f};
@@ -140,6 +149,7 @@ struct RenderFrame {
     glm::vec3 ambient{0.45f, 0.48f, 0.55f};
     std::vector<MeshDraw> meshes;
     std::vector<LineStrip> lines;
+    std::vector<Decal> decals;
     std::vector<Billboard> billboards;
     std::vector<TextLabel> labels;
     std::vector<UiElement> ui;  // in drawing order, on top of the world

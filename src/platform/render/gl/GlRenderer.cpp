@@ -177,6 +177,7 @@ void GlRenderer::DrawMeshes(const RenderFrame& frame, const View& view) {
     }
 
     DrawLines(frame, view);
+    DrawDecals(frame, view);
 
     glUseProgram(program.Id());
     glBindSampler(0, repeatSampler_);
@@ -213,15 +214,50 @@ void GlRenderer::FlushQuads() {
     batch_->Flush();
 }
 
+void GlRenderer::UseQuadProgram(const glm::mat4& viewProjection) {
+    glUseProgram(quadProgram_->Id());
+    glUniformMatrix4fv(quadProgram_->Uniform("uViewProjection"), 1, GL_FALSE,
+                       glm::value_ptr(viewProjection));
+    glUniform1i(quadProgram_->Uniform("uTexture"), 0);
+    glBindSampler(0, clampSampler_);
+}
+
+void GlRenderer::DrawDecals(const RenderFrame& frame, const View& view) {
+    if (frame.decals.empty()) {
+        return;
+    }
+    UseQuadProgram(view.viewProjection);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    // Pull decals towards the camera a little so they never fight with the surface they lie on.
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1.0f, -4.0f);
+    for (const Decal& decal : frame.decals) {
+        if (decal.colour.a <= 0.0f) {
+            continue;
+        }
+        batch_->SetTexture(cache_->TextureFor(decal.texture));
+        const glm::vec4 colour = Premultiply(decal.colour);
+        auto vertex = [&](float x, float z, glm::vec2 uv) {
+            QuadVertex q;
+            q.position = glm::vec3(decal.model * glm::vec4(x, 0.0f, z, 1.0f));
+            q.uv = uv;
+            q.local = uv;
+            q.colour = colour;
+            return q;
+        };
+        batch_->AddQuad(vertex(-0.5f, 0.5f, {0, 0}), vertex(0.5f, 0.5f, {1, 0}),
+                        vertex(0.5f, -0.5f, {1, 1}), vertex(-0.5f, -0.5f, {0, 1}));
+    }
+    FlushQuads();
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
 void GlRenderer::DrawLines(const RenderFrame& frame, const View& view) {
     if (frame.lines.empty()) {
         return;
     }
-    glUseProgram(quadProgram_->Id());
-    glUniformMatrix4fv(quadProgram_->Uniform("uViewProjection"), 1, GL_FALSE,
-                       glm::value_ptr(view.viewProjection));
-    glUniform1i(quadProgram_->Uniform("uTexture"), 0);
-    glBindSampler(0, clampSampler_);
+    UseQuadProgram(view.viewProjection);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);
     batch_->SetTexture(cache_->TextureFor(nullptr));
@@ -271,11 +307,7 @@ void GlRenderer::DrawBillboards(const RenderFrame& frame, const View& view) {
     }
     std::stable_sort(sorted.begin(), sorted.end(),
                      [](const auto& a, const auto& b) { return a.first > b.first; });
-    glUseProgram(quadProgram_->Id());
-    glUniformMatrix4fv(quadProgram_->Uniform("uViewProjection"), 1, GL_FALSE,
-                       glm::value_ptr(view.viewProjection));
-    glUniform1i(quadProgram_->Uniform("uTexture"), 0);
-    glBindSampler(0, clampSampler_);
+    UseQuadProgram(view.viewProjection);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     for (const auto& entry : sorted) {
@@ -305,11 +337,7 @@ void GlRenderer::DrawLabels(const RenderFrame& frame, const View& view) {
     if (frame.labels.empty()) {
         return;
     }
-    glUseProgram(quadProgram_->Id());
-    glUniformMatrix4fv(quadProgram_->Uniform("uViewProjection"), 1, GL_FALSE,
-                       glm::value_ptr(view.viewProjection));
-    glUniform1i(quadProgram_->Uniform("uTexture"), 0);
-    glBindSampler(0, clampSampler_);
+    UseQuadProgram(view.viewProjection);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     for (const TextLabel& label : frame.labels) {

@@ -2,8 +2,8 @@
 // Draws a RenderFrame with OpenGL 3.3 core or OpenGL ES 3.0 (picked from the current context).
 //
 // Order of a frame: clear; opaque meshes (by sort key, then mesh and texture to save state
-// changes); line strips; transparent meshes back to front; billboards back to front; 3D text;
-// then the UI list in its own order on top. All blending is premultiplied alpha
+// changes); line strips; decals in list order; transparent meshes back to front; billboards back to
+// front; 3D text; then the UI list in its own order on top. All blending is premultiplied alpha
 // (ONE, ONE_MINUS_SRC_ALPHA): textures are premultiplied at upload, colours in the shaders.
 // Needs a current GL context for its whole life (construction, drawing and destruction).
 
@@ -51,6 +51,8 @@ class GlRenderer {
     void DrawMeshes(const RenderFrame& frame, const View& view);
     void DrawMesh(const MeshDraw& draw);
     void DrawLines(const RenderFrame& frame, const View& view);
+    void DrawDecals(const RenderFrame& frame, const View& view);
+    void UseQuadProgram(const glm::mat4& viewProjection);
     void DrawBillboards(const RenderFrame& frame, const View& view);
     void DrawLabels(const RenderFrame& frame, const View& view);
     void DrawUi(const RenderFrame& frame, int width, int height);
