@@ -192,9 +192,6 @@ void BM_RenderFrame(benchmark::State& state) {
         benchmark::DoNotOptimize(gl::ReadPixels(1, 1));
     }
     state.counters["drawCalls"] = target.renderer->Stats().drawCalls;
-    state.counters["ms/frame"] =
-        benchmark::Counter(static_cast<double>(state.iterations()),
-                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond);
 

@@ -431,6 +431,43 @@ TEST_F(GlRendererTest, DecalsLieOnTheGroundAndShareOneDrawCallPerTexture) {
     EXPECT_EQ(renderer_->Stats().drawCalls, 2);
 }
 
+// The browser build runs the same shaders on OpenGL ES 3.0; Mesa offers ES contexts too.
+TEST_F(GlRendererTest, EsContextRunsTheSameShaders) {
+    GlContextOptions options;
+    options.width = kWidth;
+    options.height = kHeight;
+    options.headless = true;
+    options.preferEs = true;
+    std::string error;
+    std::unique_ptr<GlContext> es = GlContext::Create(options, &error);
+    if (!es || !es->IsEs()) {
+        context_->MakeCurrent();
+        GTEST_SKIP() << "no OpenGL ES context here: " << error;
+    }
+    {
+        std::unique_ptr<GlRenderer> renderer = GlRenderer::Create();
+        ASSERT_NE(renderer, nullptr);
+        RenderFrame frame = PlainFrame();
+        MeshDraw box;
+        box.mesh = Mesh::Box().get();
+        box.colour = {1, 0, 0, 1};
+        frame.meshes.push_back(box);
+        UiQuad quad;
+        quad.size = {40, 40};
+        quad.fill = FillMethod::Radial;
+        quad.fillOrigin = FillOrigin::Top;
+        quad.fillAmount = 0.5f;
+        frame.AddUi(quad);
+        renderer->Draw(frame, kWidth, kHeight);
+        const Bitmap image = ReadPixels(kWidth, kHeight);
+        EXPECT_GT(image.At(kWidth / 2, kHeight / 2).r, 150);
+        EXPECT_TRUE(Near(image.At(30, 20), {1, 1, 1}, 8)) << "the right half of the radial fill";
+        EXPECT_TRUE(Near(image.At(10, 20), {0, 0, 0}, 8)) << "the left half";
+    }
+    es.reset();
+    context_->MakeCurrent();
+}
+
 TEST_F(GlRendererTest, NullMeshesAndEmptyTextsAreSkipped) {
     RenderFrame frame = PlainFrame();
     frame.meshes.push_back(MeshDraw{});

@@ -4,6 +4,7 @@
 #include <epoxy/gl.h>
 
 #include <cstring>
+#include <vector>
 
 #include "platform/core/Log.h"
 
@@ -35,11 +36,14 @@ std::unique_ptr<GlContext> GlContext::Create(const GlContextOptions& options, st
     }
     std::unique_ptr<GlContext> result(new GlContext());
 
-    const Attempt attempts[] = {
+    std::vector<Attempt> attempts = {
         {SDL_GL_CONTEXT_PROFILE_CORE, 3, 3, options.samples},
         {SDL_GL_CONTEXT_PROFILE_CORE, 3, 3, 0},
         {SDL_GL_CONTEXT_PROFILE_ES, 3, 0, 0},
     };
+    if (options.preferEs) {
+        attempts.insert(attempts.begin(), {SDL_GL_CONTEXT_PROFILE_ES, 3, 0, options.samples});
+    }
     std::string lastError = "no attempt made";
     for (const Attempt& attempt : attempts) {
         SDL_GL_ResetAttributes();

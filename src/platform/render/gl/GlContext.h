@@ -18,7 +18,8 @@ struct GlContextOptions {
     bool headless = false;  // force SDL's offscreen video driver
     std::string title = "juggle-runner";
     bool vsync = true;
-    int samples = 4;  // multisampling; 0 for none
+    int samples = 4;        // multisampling; 0 for none
+    bool preferEs = false;  // try OpenGL ES 3.0 first (the browser's flavour), e.g. to test shaders
 };
 
 class GlContext {
