@@ -350,6 +350,11 @@ TEST_F(GlRendererTest, TexturesAndMeshesUploadOnceAndAgainWhenChanged) {
     tile.MarkChanged();
     Render(frame);
     EXPECT_EQ(renderer_->Stats().uploads, 1);
+    triangle.indices.resize(3);
+    triangle.Finish();
+    Render(frame);
+    EXPECT_EQ(renderer_->Stats().uploads, 1) << "an edited mesh goes up again";
+    EXPECT_EQ(renderer_->Stats().triangles, 1);
 }
 
 TEST_F(GlRendererTest, TrackTextureTilesAcrossAPlane) {

@@ -20,10 +20,12 @@ Mesh& Mesh::operator=(const Mesh& other) {
     uvs = other.uvs;
     indices = other.indices;
     bounds = other.bounds;
+    ++version_;
     return *this;
 }
 
 void Mesh::Finish() {
+    ++version_;
     if (positions.empty()) {
         bounds = {};
         return;

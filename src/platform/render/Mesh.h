@@ -51,8 +51,11 @@ class Mesh {
     size_t VertexCount() const { return positions.size(); }
     size_t TriangleCount() const { return indices.size() / 3; }
 
-    // Recomputes the bounds from the positions.
+    // Recomputes the bounds from the positions and marks the mesh changed, so the GPU copy of a
+    // mesh edited after it was first drawn is uploaded again.
     void Finish();
+
+    uint64_t Version() const { return version_; }
 
     static std::shared_ptr<const Mesh> Box();
     static std::shared_ptr<const Mesh> Sphere();
@@ -60,6 +63,9 @@ class Mesh {
     static std::shared_ptr<const Mesh> Cylinder();
     static std::shared_ptr<const Mesh> Quad();
     static std::shared_ptr<const Mesh> Plane();
+
+  private:
+    uint64_t version_ = 1;
 };
 
 }  // namespace platform

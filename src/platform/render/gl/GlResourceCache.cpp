@@ -52,7 +52,11 @@ const GlMesh& GlResourceCache::MeshFor(const Mesh& mesh) {
     auto found = meshes_.find(mesh.id);
     if (found != meshes_.end()) {
         found->second.lastUsedFrame = frame_;
-        return found->second;
+        if (found->second.version == mesh.Version()) {
+            return found->second;
+        }
+        FreeMesh(found->second);
+        meshes_.erase(found);
     }
     std::vector<MeshVertex> vertices(mesh.positions.size());
     for (size_t i = 0; i < vertices.size(); ++i) {
@@ -93,6 +97,7 @@ const GlMesh& GlResourceCache::MeshFor(const Mesh& mesh) {
                           reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
     glBindVertexArray(0);
     gpu.indexCount = static_cast<GLsizei>(indices.size());
+    gpu.version = mesh.Version();
     gpu.lastUsedFrame = frame_;
     ++uploads_;
     return meshes_.emplace(mesh.id, gpu).first->second;

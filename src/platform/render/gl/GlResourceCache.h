@@ -1,5 +1,5 @@
 #pragma once
-// GPU copies of meshes and bitmaps, keyed by their process-unique id. A bitmap is re-uploaded
+// GPU copies of meshes and bitmaps, keyed by their process-unique id. Either is uploaded again
 // when its version changes; entries not used for a while are freed, so meshes and bitmaps that
 // died do not hold GPU memory forever.
 
@@ -20,6 +20,7 @@ struct GlMesh {
     GLuint vertexBuffer = 0;
     GLuint indexBuffer = 0;
     GLsizei indexCount = 0;
+    uint64_t version = 0;
     uint64_t lastUsedFrame = 0;
 };
 
