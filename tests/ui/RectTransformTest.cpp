@@ -25,15 +25,20 @@ struct LayoutCase {
 };
 
 const LayoutCase kLayoutCases[] = {
-    {"centre point anchor", {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50}, {0.5f, 0.5f}},
+    {"centre point anchor",
+     {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50}, {0.5f, 0.5f}},
      {150, 75, 100, 50}},
-    {"lower-left pivot at centre", {{0.5f, 0.5f}, {0.5f, 0.5f}, {10, 20}, {100, 50}, {0, 0}},
+    {"lower-left pivot at centre",
+     {{0.5f, 0.5f}, {0.5f, 0.5f}, {10, 20}, {100, 50}, {0, 0}},
      {210, 120, 100, 50}},
-    {"top-right corner, top-right pivot", {{1, 1}, {1, 1}, {-5, -5}, {60, 40}, {1, 1}},
+    {"top-right corner, top-right pivot",
+     {{1, 1}, {1, 1}, {-5, -5}, {60, 40}, {1, 1}},
      {335, 155, 60, 40}},
-    {"stretched with margins", {{0, 0}, {1, 1}, {0, 0}, {-20, -10}, {0.5f, 0.5f}},
+    {"stretched with margins",
+     {{0, 0}, {1, 1}, {0, 0}, {-20, -10}, {0.5f, 0.5f}},
      {10, 5, 380, 190}},
-    {"horizontal band at the bottom", {{0, 0}, {1, 0}, {0, 15}, {0, 30}, {0.5f, 0.5f}},
+    {"horizontal band at the bottom",
+     {{0, 0}, {1, 0}, {0, 15}, {0, 30}, {0.5f, 0.5f}},
      {0, 0, 400, 30}},
     {"stretch with offset pivot", {{0, 0}, {1, 1}, {7, 0}, {0, 0}, {0, 1}}, {7, 0, 400, 200}},
 };
@@ -74,8 +79,7 @@ TEST(RectTransformTest, CanvasScalesToTheScreen) {
         auto& box = UiLayout::CreateAt(*scene.canvas, "Box", {0.5f, 0.5f}, {200, 100}, {100, 0});
         float k = s.scaleFactor;
         ExpectRect(box.GetComponent<RectTransform>()->WorldRect(),
-                   {s.width * 0.5f, s.height * 0.5f - 50 * k, 200 * k, 100 * k},
-                   "box");
+                   {s.width * 0.5f, s.height * 0.5f - 50 * k, 200 * k, 100 * k}, "box");
         auto& bar = UiLayout::CreateChild(*scene.canvas, "Bar",
                                           RectSpec{{0, 1}, {1, 1}, {0, 0}, {0, 120}, {0.5f, 1}});
         ExpectRect(bar.GetComponent<RectTransform>()->WorldRect(),

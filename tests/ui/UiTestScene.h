@@ -16,7 +16,7 @@ namespace uitest {
 using platform::Vector2;
 
 class ScriptedPointer : public platform::InputSource {
-public:
+  public:
     void Next(bool down, bool up, Vector2 position) {
         down_ = down;
         up_ = up;
@@ -30,14 +30,14 @@ public:
         down_ = up_ = false;
     }
 
-private:
+  private:
     bool down_ = false;
     bool up_ = false;
     Vector2 position_{0, 0};
 };
 
 class UiScene {
-public:
+  public:
     explicit UiScene(int width = 1080, int height = 1920)
         : engine(platform::EngineConfig{1, width, height}),
           pointer(std::make_shared<ScriptedPointer>()) {
@@ -73,7 +73,7 @@ public:
 
 // Writes down every pointer event it gets, as "down", "up", "click", "begin", "drag", "end".
 class EventRecorder : public platform::ui::UiBehaviour {
-public:
+  public:
     explicit EventRecorder(unsigned handled = ~0u) : handled_(handled) {}
     unsigned HandledPointerEvents() const override { return handled_; }
     void OnPointerDown(const platform::PointerEventData&) override { log.push_back("down"); }
@@ -89,7 +89,7 @@ public:
     std::vector<std::string> log;
     Vector2 beginPosition{0, 0};
 
-private:
+  private:
     unsigned handled_;
 };
 
