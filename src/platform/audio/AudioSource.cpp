@@ -15,6 +15,7 @@ AudioSource::AudioSource(AudioSourceDef def) : def_(std::move(def)) {
 void AudioSource::OnCreate() {
     // Sources need the module that advances the device every frame.
     GetEngine().GetModule<AudioModule>();
+    EnsureVoice();
 }
 
 void AudioSource::OnEnable() {

@@ -2,11 +2,12 @@
 // A sound emitter on a scene object: one voice of the engine's audio device, with a clip, volume,
 // pitch, loop flag and spatial blend, heard from the object's world position.
 //
-// The voice is made the first time the source needs it, on the device installed in the engine's
-// services at that moment, and released when the source is destroyed; that device must outlive
-// the engine. With no device installed the source keeps its settings, Play does nothing audible
-// and IsPlaying reads false. Values are clamped as the device clamps them, so what the source
-// reports is what is heard. Disabling the source (or deactivating its object) stops it.
+// The voice is made on creation, or the first time the source needs it after that, on the device
+// installed in the engine's services at that moment, and released when the source is destroyed;
+// that device must outlive the engine. With no device installed the source keeps its settings, Play
+// does nothing audible and IsPlaying reads false. Values are clamped as the device clamps them, so
+// what the source reports is what is heard. Disabling the source (or deactivating its object) stops
+// it.
 
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioDevice.h"
@@ -48,7 +49,7 @@ class AudioSource : public Component {
     void Stop();
     bool IsPlaying() const;
 
-    // The voice on the device, or kNoVoice while none has been made.
+    // The voice on the device, or kNoVoice while there is no device.
     VoiceId Voice() const { return voice_; }
 
     void OnCreate() override;
