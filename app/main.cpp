@@ -1,1 +1,62 @@
-int main() { return 0; }
+// juggle-runner: the command line. Everything else happens in scenes::RunGame.
+#include <CLI/CLI.hpp>
+#include <cstdio>
+
+#include "scenes/GameApp.h"
+
+namespace {
+// CLI11's own number checks print the whole double range on failure; this says it plainly.
+std::string PositiveWholeNumber(const std::string& text) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos ||
+        text.size() > 12 || std::stoll(text) < 1) {
+        return "must be a whole number of at least 1, not \"" + text + "\"";
+    }
+    return "";
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    scenes::AppOptions options;
+    CLI::App app{
+        "juggle-runner: a casual 3D runner. Tap to start, drag to steer, collect balls "
+        "of your colour into the juggling ring."};
+    bool version = false;
+    app.add_flag("--version", version, "Print the version and exit");
+    app.add_flag("--headless", options.headless, "Run without a window (also when no display)");
+    app.add_option("--seed", options.seed, "Seed of the random numbers (default: fresh)")
+        ->check(CLI::Range(0u, 0x7fffffffu));
+    app.add_option("--data-dir", options.dataDir,
+                   "Folder for prefs.json, events.jsonl and screenshots");
+    app.add_option("--frames", options.frames, "Stop after this many frames")
+        ->check(PositiveWholeNumber);
+    app.add_option("--scene", options.scene, "First scene to load");
+    app.add_option("--input", options.inputFile, "Play scripted input (JSON Lines)")
+        ->check(CLI::ExistingFile);
+    app.add_option("--record", options.recordFile, "Record every frame's input into a replay");
+    app.add_option("--replay", options.replayFile, "Play back a recorded replay")
+        ->check(CLI::ExistingFile);
+    app.add_flag("--autoplay", options.autoplay, "Let the bot play through the pointer");
+    app.add_option("--screenshot", options.screenshotFile,
+                   "Write a PNG of frame --at-frame and exit");
+    app.add_option("--at-frame", options.screenshotFrame, "Frame for --screenshot")
+        ->check(PositiveWholeNumber);
+    app.add_flag("--summary", options.summary, "Print a JSON summary of the final state");
+    app.add_option("--width", options.width, "Window width in pixels")
+        ->check(CLI::Range(64, 16384));
+    app.add_option("--height", options.height, "Window height in pixels")
+        ->check(CLI::Range(64, 16384));
+    app.add_flag("--fullscreen", options.fullscreen, "Open the window full screen");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::ParseError& e) {
+        std::fprintf(stderr, "juggle-runner: %s (see --help)\n", e.what());
+        return 2;
+    }
+    if (version) {
+        std::printf("juggle-runner %s\n", JR_VERSION);
+        return 0;
+    }
+    return scenes::RunGame(options);
+}

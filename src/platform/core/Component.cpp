@@ -6,15 +6,25 @@ namespace platform {
 
 Component::~Component() = default;
 
-Transform& Component::GetTransform() const { return owner_->GetTransform(); }
+Transform& Component::GetTransform() const {
+    return owner_->GetTransform();
+}
 
-Engine& Component::GetEngine() const { return owner_->GetEngine(); }
+Engine& Component::GetEngine() const {
+    return owner_->GetEngine();
+}
 
-const Time& Component::GetTime() const { return GetEngine().GetTime(); }
+const Time& Component::GetTime() const {
+    return GetEngine().GetTime();
+}
 
-Input& Component::GetInput() const { return GetEngine().GetInput(); }
+Input& Component::GetInput() const {
+    return GetEngine().GetInput();
+}
 
-Random& Component::GetRandom() const { return GetEngine().GetRandom(); }
+Random& Component::GetRandom() const {
+    return GetEngine().GetRandom();
+}
 
 bool Component::IsActiveAndEnabled() const {
     return enabled_ && owner_ && owner_->ActiveInHierarchy();
@@ -38,8 +48,12 @@ RoutineHandle Component::StartRoutine(Routine routine) {
     return GetEngine().Routines().Start(*this, std::move(routine));
 }
 
-void Component::StopRoutine(RoutineHandle handle) { GetEngine().Routines().Stop(handle); }
+void Component::StopRoutine(RoutineHandle handle) {
+    GetEngine().Routines().Stop(handle);
+}
 
-void Component::StopAllRoutines() { GetEngine().Routines().StopAll(*this); }
+void Component::StopAllRoutines() {
+    GetEngine().Routines().StopAll(*this);
+}
 
 }  // namespace platform

@@ -22,7 +22,7 @@ class Input;
 class Random;
 
 class Component : public Object {
-public:
+  public:
     Component() = default;
     ~Component() override;
 
@@ -70,7 +70,7 @@ public:
     virtual void OnDrag(const PointerEventData& /*event*/) {}
     virtual void OnEndDrag(const PointerEventData& /*event*/) {}
 
-private:
+  private:
     friend class Engine;
     friend class SceneObject;
     friend class RoutineScheduler;

@@ -67,9 +67,10 @@ void Engine::AdvanceTime(double realDeltaSeconds) {
     time_.time += time_.deltaTime;
     time_.unscaledTime += unscaled;
     time_.realtimeSinceStartup += realDeltaSeconds;
-    time_.smoothDeltaTime = time_.frameCount == 1
-                                ? time_.deltaTime
-                                : time_.smoothDeltaTime + (time_.deltaTime - time_.smoothDeltaTime) * 0.2f;
+    time_.smoothDeltaTime =
+        time_.frameCount == 1
+            ? time_.deltaTime
+            : time_.smoothDeltaTime + (time_.deltaTime - time_.smoothDeltaTime) * 0.2f;
 }
 
 void Engine::RunFixedSteps() {
@@ -239,7 +240,9 @@ void Engine::RunCreate(Component& component) {
     }
 }
 
-void Engine::BeginBuild() { buildStack_.emplace_back(); }
+void Engine::BeginBuild() {
+    buildStack_.emplace_back();
+}
 
 void Engine::EndBuild() {
     std::vector<Component*> made = std::move(buildStack_.back());

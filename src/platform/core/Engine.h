@@ -35,7 +35,7 @@ struct EngineConfig {
 };
 
 class Engine {
-public:
+  public:
     explicit Engine(EngineConfig config = {});
     ~Engine();
     Engine(const Engine&) = delete;
@@ -129,7 +129,7 @@ public:
     long FrameCount() const { return time_.frameCount; }
     size_t LiveComponentCount() const;
 
-private:
+  private:
     friend class SceneObject;
     friend class SceneManager;
     friend class Component;

@@ -5,7 +5,7 @@
 namespace platform {
 
 class EngineModule {
-public:
+  public:
     virtual ~EngineModule() = default;
     // After the components' OnFixedUpdate of one fixed step.
     virtual void OnFixedStep() {}

@@ -21,11 +21,19 @@ const char* Prefix(LogLevel level) {
 }
 }  // namespace
 
-void Log::Info(const std::string& text) { Write(LogLevel::Info, text); }
-void Log::Warning(const std::string& text) { Write(LogLevel::Warning, text); }
-void Log::Error(const std::string& text) { Write(LogLevel::Error, text); }
+void Log::Info(const std::string& text) {
+    Write(LogLevel::Info, text);
+}
+void Log::Warning(const std::string& text) {
+    Write(LogLevel::Warning, text);
+}
+void Log::Error(const std::string& text) {
+    Write(LogLevel::Error, text);
+}
 
-void Log::SetMinimumLevel(LogLevel level) { g_minimum = level; }
+void Log::SetMinimumLevel(LogLevel level) {
+    g_minimum = level;
+}
 
 void Log::Write(LogLevel level, const std::string& text) {
     if (g_capture != nullptr) {
@@ -40,9 +48,13 @@ void Log::Write(LogLevel level, const std::string& text) {
     std::fprintf(stderr, "juggle-runner %s: %s\n", Prefix(level), text.c_str());
 }
 
-Log::Capture::Capture(bool echo) : echo_(echo), previous_(g_capture) { g_capture = this; }
+Log::Capture::Capture(bool echo) : echo_(echo), previous_(g_capture) {
+    g_capture = this;
+}
 
-Log::Capture::~Capture() { g_capture = previous_; }
+Log::Capture::~Capture() {
+    g_capture = previous_;
+}
 
 bool Log::Capture::Contains(const std::string& fragment) const {
     for (const auto& m : messages_) {

@@ -16,7 +16,7 @@ struct LogMessage {
 };
 
 class Log {
-public:
+  public:
     static void Info(const std::string& text);
     static void Warning(const std::string& text);
     static void Error(const std::string& text);
@@ -27,7 +27,7 @@ public:
 
     // While alive, every message is also kept here; stderr output is muted unless echo is set.
     class Capture {
-    public:
+      public:
         explicit Capture(bool echo = false);
         ~Capture();
         Capture(const Capture&) = delete;
@@ -38,7 +38,7 @@ public:
         size_t Count(LogLevel level) const;
         void Clear() { messages_.clear(); }
 
-    private:
+      private:
         friend class Log;
         std::vector<LogMessage> messages_;
         bool echo_;

@@ -15,7 +15,7 @@ struct ObjectAnchor {
 };
 
 class Object {
-public:
+  public:
     Object() : anchor_(std::make_shared<ObjectAnchor>(ObjectAnchor{this})) {}
     virtual ~Object() { anchor_->target = nullptr; }
     Object(const Object&) = delete;
@@ -26,12 +26,12 @@ public:
     // True once Destroy was requested; the object still exists until the end of the frame.
     bool PendingDestroy() const { return pendingDestroy_; }
 
-protected:
+  protected:
     friend class Engine;
     friend class Scene;
     bool pendingDestroy_ = false;
 
-private:
+  private:
     std::shared_ptr<ObjectAnchor> anchor_;
 };
 

@@ -10,7 +10,7 @@
 namespace platform {
 
 class Random {
-public:
+  public:
     explicit Random(std::uint32_t seed = 1) { Reseed(seed); }
 
     void Reseed(std::uint32_t seed);
@@ -27,7 +27,7 @@ public:
     Vector3 InsideUnitSphere();
     std::uint32_t NextBits() { return static_cast<std::uint32_t>(engine_()); }
 
-private:
+  private:
     std::mt19937 engine_;
     std::uint32_t seed_ = 1;
 };

@@ -10,7 +10,7 @@ namespace platform {
 
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* target) : anchor_(target ? target->Anchor() : nullptr), target_(target) {}
@@ -26,7 +26,7 @@ public:
     friend bool operator==(const Ref& a, const Ref& b) { return a.Get() == b.Get(); }
     friend bool operator==(const Ref& a, const T* b) { return a.Get() == b; }
 
-private:
+  private:
     std::shared_ptr<ObjectAnchor> anchor_;
     T* target_ = nullptr;
 };

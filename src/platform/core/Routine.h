@@ -46,7 +46,7 @@ struct WaitRequest {
 };
 
 class Routine {
-public:
+  public:
     struct promise_type {
         WaitRequest request;
         // A nested routine awaited by this one; the scheduler takes it over.
@@ -102,7 +102,7 @@ public:
     bool Valid() const { return static_cast<bool>(handle_); }
     Handle Release() { return std::exchange(handle_, nullptr); }
 
-private:
+  private:
     void Reset() {
         if (handle_) {
             handle_.destroy();

@@ -179,9 +179,9 @@ void RoutineScheduler::Compact() {
     if (!dirty_) {
         return;
     }
-    records_.erase(std::remove_if(records_.begin(), records_.end(),
-                                  [](const auto& r) { return !r->handle; }),
-                   records_.end());
+    records_.erase(
+        std::remove_if(records_.begin(), records_.end(), [](const auto& r) { return !r->handle; }),
+        records_.end());
     dirty_ = false;
 }
 

@@ -14,7 +14,7 @@ class Component;
 struct Time;
 
 class RoutineScheduler {
-public:
+  public:
     explicit RoutineScheduler(const Time& time) : time_(time) {}
     ~RoutineScheduler();
     RoutineScheduler(const RoutineScheduler&) = delete;
@@ -29,7 +29,7 @@ public:
     bool IsRunning(RoutineHandle handle) const;
     size_t Count() const;
 
-private:
+  private:
     struct Record {
         Routine::Handle handle;
         Component* owner = nullptr;

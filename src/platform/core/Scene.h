@@ -14,7 +14,7 @@ class Transform;
 class Component;
 
 class Scene {
-public:
+  public:
     Scene(Engine& engine, std::string name);
     ~Scene();
     Scene(const Scene&) = delete;
@@ -33,7 +33,7 @@ public:
     // Depth-first search by exact name; nullptr if none.
     SceneObject* FindByName(const std::string& name) const;
 
-private:
+  private:
     friend class Engine;
     friend class SceneManager;
     friend class Transform;

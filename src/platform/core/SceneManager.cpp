@@ -36,7 +36,9 @@ std::vector<std::string> SceneManager::RegisteredNames() const {
     return names;
 }
 
-const std::string& SceneManager::ActiveSceneName() const { return active_->Name(); }
+const std::string& SceneManager::ActiveSceneName() const {
+    return active_->Name();
+}
 
 bool SceneManager::LoadScene(const std::string& name) {
     if (!IsRegistered(name)) {

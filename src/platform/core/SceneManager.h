@@ -15,14 +15,14 @@ class Scene;
 class Component;
 
 class SceneBuild {
-public:
+  public:
     SceneBuild(Engine& engine, Scene& scene) : engine_(engine), scene_(scene) {}
     Engine& GetEngine() const { return engine_; }
     Scene& GetScene() const { return scene_; }
     // Queues more build work; a background load runs one step per frame.
     void Then(std::function<void()> step) { steps_.push_back(std::move(step)); }
 
-private:
+  private:
     friend class SceneManager;
     Engine& engine_;
     Scene& scene_;
@@ -41,7 +41,7 @@ struct AsyncOperation {
 };
 
 class SceneManager {
-public:
+  public:
     explicit SceneManager(Engine& engine);
     ~SceneManager();
 
@@ -67,7 +67,7 @@ public:
     // Destroys every scene; the engine calls it on shutdown.
     void UnloadAll();
 
-private:
+  private:
     struct Background {
         std::shared_ptr<AsyncOperation> operation;
         std::unique_ptr<Scene> scene;

@@ -18,7 +18,7 @@ class Engine;
 class Scene;
 
 class SceneObject : public Object {
-public:
+  public:
     SceneObject(Engine& engine, Scene* scene, std::string name);
     ~SceneObject() override;
 
@@ -106,7 +106,7 @@ public:
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
 
-private:
+  private:
     friend class Transform;
     friend class Scene;
     friend class Engine;

@@ -32,16 +32,15 @@ struct InputFrame {
 // Produces the input of each frame. Implementations: the window's device events, a script,
 // a replay, the autoplay bot.
 class InputSource {
-public:
+  public:
     virtual ~InputSource() = default;
     // Fills `frame` for frame number `frameNumber` (1 for the first frame) on a screen of the
     // given size. Keys held from earlier frames are tracked by Input itself.
-    virtual void Sample(long frameNumber, int screenWidth, int screenHeight,
-                        InputFrame& frame) = 0;
+    virtual void Sample(long frameNumber, int screenWidth, int screenHeight, InputFrame& frame) = 0;
 };
 
 class Input {
-public:
+  public:
     // Frame sampling, called by the engine.
     void BeginFrame(long frameNumber, int screenWidth, int screenHeight, float deltaTime);
     void SetSource(std::shared_ptr<InputSource> source) { source_ = std::move(source); }
@@ -68,7 +67,7 @@ public:
 
     const InputFrame& CurrentFrame() const { return frame_; }
 
-private:
+  private:
     bool pointerHeldOrDown() const { return frame_.pointerHeld || frame_.pointerDown; }
 
     std::shared_ptr<InputSource> source_;

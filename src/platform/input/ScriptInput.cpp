@@ -1,0 +1,189 @@
+#include "platform/input/ScriptInput.h"
+
+#include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace platform {
+
+namespace {
+struct TypeName {
+    InputEvent::Type type;
+    const char* name;
+};
+constexpr TypeName kTypes[] = {{InputEvent::Type::Down, "down"},
+                               {InputEvent::Type::Move, "move"},
+                               {InputEvent::Type::Up, "up"},
+                               {InputEvent::Type::KeyDown, "key_down"},
+                               {InputEvent::Type::KeyUp, "key_up"}};
+
+bool IsPointer(InputEvent::Type t) {
+    return t == InputEvent::Type::Down || t == InputEvent::Type::Move || t == InputEvent::Type::Up;
+}
+
+bool ReadFraction(const nlohmann::json& j, const char* field, float& out, std::string& why) {
+    if (!j.contains(field)) {
+        why = std::string("field '") + field + "' is missing";
+        return false;
+    }
+    if (!j[field].is_number()) {
+        why = std::string("field '") + field + "' must be a number";
+        return false;
+    }
+    double v = j[field].get<double>();
+    if (!(v >= 0.0 && v <= 1.0)) {
+        why = std::string("field '") + field + "' must lie in [0, 1] (a fraction of the screen)";
+        return false;
+    }
+    out = static_cast<float>(v);
+    return true;
+}
+
+bool ParseEvent(const nlohmann::json& j, InputEvent& e, std::string& why) {
+    if (!j.is_object()) {
+        why = "the line is not a JSON object";
+        return false;
+    }
+    if (!j.contains("frame") || !j["frame"].is_number_integer() || j["frame"].get<long>() < 1) {
+        why = "field 'frame' must be a whole number of at least 1";
+        return false;
+    }
+    e.frame = j["frame"].get<long>();
+    if (!j.contains("type") || !j["type"].is_string()) {
+        why = "field 'type' must be one of down, move, up, key_down, key_up";
+        return false;
+    }
+    std::string type = j["type"].get<std::string>();
+    auto it = std::find_if(std::begin(kTypes), std::end(kTypes),
+                           [&](const TypeName& t) { return type == t.name; });
+    if (it == std::end(kTypes)) {
+        why = "field 'type' has unknown value \"" + type +
+              "\" (expected down, move, up, key_down or key_up)";
+        return false;
+    }
+    e.type = it->type;
+    if (IsPointer(e.type)) {
+        return ReadFraction(j, "x", e.position.x, why) && ReadFraction(j, "y", e.position.y, why);
+    }
+    if (!j.contains("key") || !j["key"].is_string() ||
+        !ParseKey(j["key"].get<std::string>(), e.key)) {
+        why =
+            "field 'key' must name a key (left, right, up, down, a, d, w, s, space, escape, "
+            "return, f12)";
+        return false;
+    }
+    return true;
+}
+}  // namespace
+
+bool ParseInputScript(const std::string& text, const std::string& fileName, InputScript& script,
+                      std::string& error) {
+    script = InputScript{};
+    std::istringstream in(text);
+    std::string line;
+    int lineNumber = 0;
+    while (std::getline(in, line)) {
+        ++lineNumber;
+        if (line.find_first_not_of(" \t\r") == std::string::npos) {
+            continue;
+        }
+        auto fail = [&](const std::string& why) {
+            error = fileName + ":" + std::to_string(lineNumber) + ": " + why;
+            return false;
+        };
+        nlohmann::json j = nlohmann::json::parse(line, nullptr, false);
+        if (j.is_discarded()) {
+            return fail("not valid JSON");
+        }
+        if (j.is_object() && j.contains("replay")) {
+            if (script.header || !script.events.empty()) {
+                return fail("field 'replay' may only stand on the first line");
+            }
+            if (!j.contains("version") || !j["version"].is_string()) {
+                return fail("field 'version' must be a string");
+            }
+            if (!j.contains("seed") || !j["seed"].is_number_unsigned()) {
+                return fail("field 'seed' must be a whole number");
+            }
+            script.header =
+                ReplayHeader{j["version"].get<std::string>(), j["seed"].get<std::uint32_t>()};
+            continue;
+        }
+        InputEvent e;
+        std::string why;
+        if (!ParseEvent(j, e, why)) {
+            return fail(why);
+        }
+        if (!script.events.empty() && e.frame < script.events.back().frame) {
+            return fail("field 'frame' goes backwards (events must be in frame order)");
+        }
+        script.events.push_back(e);
+    }
+    return true;
+}
+
+bool LoadInputScript(const std::string& path, InputScript& script, std::string& error) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        error = path + ": cannot open the file";
+        return false;
+    }
+    std::stringstream buffer;
+    buffer << file.rdbuf();
+    return ParseInputScript(buffer.str(), path, script, error);
+}
+
+std::string FormatInputEvent(const InputEvent& e) {
+    nlohmann::ordered_json j;
+    j["frame"] = e.frame;
+    const char* type = "move";
+    for (const auto& t : kTypes) {
+        if (t.type == e.type) {
+            type = t.name;
+        }
+    }
+    j["type"] = type;
+    if (IsPointer(e.type)) {
+        j["x"] = e.position.x;
+        j["y"] = e.position.y;
+    } else {
+        j["key"] = KeyName(e.key);
+    }
+    return j.dump();
+}
+
+ScriptInputSource::ScriptInputSource(InputScript script) : script_(std::move(script)) {}
+
+void ScriptInputSource::Sample(long frameNumber, int screenWidth, int screenHeight,
+                               InputFrame& frame) {
+    // Events of frames already gone (a script that starts late) are applied now, in order.
+    while (next_ < script_.events.size() && script_.events[next_].frame <= frameNumber) {
+        const InputEvent& e = script_.events[next_++];
+        Vector2 pixels(e.position.x * static_cast<float>(screenWidth),
+                       e.position.y * static_cast<float>(screenHeight));
+        switch (e.type) {
+            case InputEvent::Type::Down:
+                frame.pointerDown = true;
+                frame.pointerPresent = true;
+                frame.pointerPosition = pixels;
+                break;
+            case InputEvent::Type::Move:
+                frame.pointerPresent = true;
+                frame.pointerPosition = pixels;
+                break;
+            case InputEvent::Type::Up:
+                frame.pointerUp = true;
+                frame.pointerPosition = pixels;
+                break;
+            case InputEvent::Type::KeyDown:
+                frame.keysDown.push_back(e.key);
+                break;
+            case InputEvent::Type::KeyUp:
+                frame.keysUp.push_back(e.key);
+                break;
+        }
+    }
+}
+
+}  // namespace platform

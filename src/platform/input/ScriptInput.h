@@ -1,0 +1,58 @@
+#pragma once
+// Input from a JSON Lines script: one event per line, stamped with the frame it happens in.
+// Pointer positions are fractions of the screen (0..1, origin bottom left), so a script plays
+// the same on any window size:
+//
+//   {"frame":10,"type":"down","x":0.5,"y":0.3}
+//   {"frame":12,"type":"move","x":0.6,"y":0.3}
+//   {"frame":20,"type":"up","x":0.6,"y":0.3}
+//   {"frame":30,"type":"key_down","key":"space"}
+//   {"frame":31,"type":"key_up","key":"space"}
+//
+// A first line {"replay":1,"version":"...","seed":N} marks a recorded replay.
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/input/Input.h"
+
+namespace platform {
+
+struct InputEvent {
+    enum class Type { Down, Move, Up, KeyDown, KeyUp };
+    long frame = 0;
+    Type type = Type::Move;
+    Vector2 position{0, 0};  // fractions of the screen
+    Key key = Key::Space;
+};
+
+struct ReplayHeader {
+    std::string version;
+    std::uint32_t seed = 0;
+};
+
+struct InputScript {
+    std::vector<InputEvent> events;  // sorted by frame, stable
+    std::optional<ReplayHeader> header;
+};
+
+// Parses a script; on failure returns false and sets `error` to "FILE:LINE: field 'F' ...".
+bool ParseInputScript(const std::string& text, const std::string& fileName, InputScript& script,
+                      std::string& error);
+bool LoadInputScript(const std::string& path, InputScript& script, std::string& error);
+std::string FormatInputEvent(const InputEvent& event);
+
+class ScriptInputSource : public InputSource {
+  public:
+    explicit ScriptInputSource(InputScript script);
+    void Sample(long frameNumber, int screenWidth, int screenHeight, InputFrame& frame) override;
+    bool Finished() const { return next_ >= script_.events.size(); }
+
+  private:
+    InputScript script_;
+    size_t next_ = 0;
+};
+
+}  // namespace platform

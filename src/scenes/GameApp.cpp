@@ -1,0 +1,165 @@
+#include "scenes/GameApp.h"
+
+#include <cstdio>
+#include <iostream>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <random>
+
+#include "feedback/Vibration.h"
+#include "platform/app/HeadlessLoop.h"
+#include "platform/audio/NullAudioDevice.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/input/InputRecorder.h"
+#include "platform/input/ScriptInput.h"
+#include "platform/services/DataDir.h"
+#include "platform/services/DeviceHaptics.h"
+#include "platform/services/EventLog.h"
+#include "platform/services/FilePreferenceStore.h"
+#include "platform/services/JsonLinesAnalytics.h"
+#include "platform/services/JsonLinesAppEvents.h"
+#include "scenes/Autoplay.h"
+#include "scenes/SceneRegistry.h"
+#include "state/Constants.h"
+#include "state/StaticMethods.h"
+
+namespace scenes {
+
+namespace {
+
+int Fail(const std::string& message) {
+    std::fprintf(stderr, "juggle-runner: %s\n", message.c_str());
+    return 2;
+}
+
+std::uint32_t FreshSeed() {
+    std::random_device device;
+    return device() & 0x7fffffffu;
+}
+
+// The input a run plays from: a script, a replay, the bot, or nothing (headless) / the device.
+struct InputChoice {
+    std::shared_ptr<platform::InputSource> source;
+    std::optional<std::uint32_t> replaySeed;
+};
+
+bool ChooseInput(const AppOptions& options, InputChoice& choice, std::string& error) {
+    int sources = (options.inputFile.empty() ? 0 : 1) + (options.replayFile.empty() ? 0 : 1) +
+                  (options.autoplay ? 1 : 0);
+    if (sources > 1) {
+        error = "--input, --replay and --autoplay exclude each other; choose one";
+        return false;
+    }
+    if (!options.inputFile.empty() || !options.replayFile.empty()) {
+        const std::string& path =
+            options.inputFile.empty() ? options.replayFile : options.inputFile;
+        platform::InputScript script;
+        if (!platform::LoadInputScript(path, script, error)) {
+            return false;
+        }
+        if (!options.replayFile.empty()) {
+            if (!script.header) {
+                error = path + ":1: field 'replay' is missing: this is not a recorded replay";
+                return false;
+            }
+            if (script.header->version != JR_VERSION) {
+                error = path + ":1: field 'version': the replay was recorded by version " +
+                        script.header->version + ", this is version " + JR_VERSION +
+                        "; replays only play back on the build that recorded them";
+                return false;
+            }
+            choice.replaySeed = script.header->seed;
+        }
+        choice.source = std::make_shared<platform::ScriptInputSource>(std::move(script));
+    }
+    return true;
+}
+
+}  // namespace
+
+int RunGame(const AppOptions& options) {
+    InputChoice input;
+    std::string error;
+    if (!ChooseInput(options, input, error)) {
+        return Fail(error);
+    }
+    if (options.width < 64 || options.height < 64 || options.width > 16384 ||
+        options.height > 16384) {
+        return Fail("--width and --height must lie between 64 and 16384 pixels");
+    }
+
+    std::string dataDir = options.dataDir.empty() ? platform::DefaultDataDir() : options.dataDir;
+    if (!platform::EnsureDirectory(dataDir, error)) {
+        return Fail("cannot use the data folder " + dataDir + ": " + error);
+    }
+
+    std::uint32_t seed = input.replaySeed.value_or(options.seed.value_or(FreshSeed()));
+    platform::Engine engine(
+        {.seed = seed, .screenWidth = options.width, .screenHeight = options.height});
+
+    platform::FilePreferenceStore preferences(dataDir);
+    platform::EventLog eventLog(dataDir, [&engine] {
+        return platform::EventStamp{engine.FrameCount(), engine.GetTime().time};
+    });
+    platform::JsonLinesAnalytics analytics(eventLog);
+    platform::JsonLinesAppEvents appEvents(eventLog);
+    platform::DeviceHaptics haptics;
+    platform::NullAudioDevice audio;
+
+    game::StaticMethods::SetStore(&preferences);
+    game::Vibration::SetHaptics(&haptics);
+    platform::Services& services = engine.GetServices();
+    services.preferences = &preferences;
+    services.analytics = &analytics;
+    services.appEvents = &appEvents;
+    services.haptics = &haptics;
+    services.audio = &audio;
+
+    RegisterGameScenes(engine.Scenes());
+    std::string firstScene = options.scene.empty() ? kStartupScene : options.scene;
+    if (!engine.Scenes().IsRegistered(firstScene)) {
+        std::string known;
+        for (const auto& name : engine.Scenes().RegisteredNames()) {
+            known += (known.empty() ? "" : ", ") + name;
+        }
+        return Fail("--scene: there is no scene named \"" + firstScene + "\" (scenes: " + known +
+                    ")");
+    }
+
+    if (options.autoplay) {
+        input.source = MakeAutoplay(engine);
+    }
+    engine.GetInput().SetSource(input.source);
+
+    std::unique_ptr<platform::InputRecorder> recorder;
+    if (!options.recordFile.empty()) {
+        recorder = std::make_unique<platform::InputRecorder>(options.recordFile, JR_VERSION, seed);
+        if (!recorder->Ok()) {
+            return Fail("--record: " + recorder->Error());
+        }
+        engine.GetInput().SetObserver([&](long frame, const platform::InputFrame& f) {
+            recorder->Record(frame, f, engine.ScreenWidth(), engine.ScreenHeight());
+        });
+    }
+
+    engine.Scenes().LoadSceneNow(firstScene);
+    platform::HeadlessOptions loop;
+    loop.frames = options.frames > 0 ? options.frames : kDefaultHeadlessFrames;
+    platform::RunHeadless(engine, loop);
+
+    if (options.summary) {
+        nlohmann::json summary = engine.Summary();
+        int level = preferences.GetInt(game::Constants::s_strCurrentLevelDataString);
+        summary["level"] = level == 0 ? 1 : level;
+        summary["coins"] = preferences.GetInt(game::Constants::s_strCoinCountDataString);
+        std::cout << summary.dump() << std::endl;
+    }
+    engine.Scenes().UnloadAll();
+    preferences.Flush();
+    game::Vibration::SetHaptics(nullptr);
+    game::StaticMethods::SetStore(nullptr);
+    return 0;
+}
+
+}  // namespace scenes

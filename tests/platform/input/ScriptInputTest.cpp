@@ -1,0 +1,86 @@
+#include "platform/input/ScriptInput.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/core/Engine.h"
+
+namespace platform {
+namespace {
+
+TEST(ScriptInput, DrivesThePointerFrameByFrame) {
+    InputScript script;
+    std::string error;
+    ASSERT_TRUE(
+        ParseInputScript("{\"frame\":2,\"type\":\"down\",\"x\":0.5,\"y\":0.25}\n"
+                         "\n"
+                         "{\"frame\":3,\"type\":\"move\",\"x\":0.75,\"y\":0.25}\n"
+                         "{\"frame\":5,\"type\":\"up\",\"x\":0.75,\"y\":0.25}\n"
+                         "{\"frame\":5,\"type\":\"key_down\",\"key\":\"right\"}\n",
+                         "s.jsonl", script, error))
+        << error;
+    Engine engine({.seed = 1, .screenWidth = 200, .screenHeight = 400});
+    engine.GetInput().SetSource(std::make_shared<ScriptInputSource>(script));
+    Input& in = engine.GetInput();
+
+    engine.Step(1.0 / 60);
+    EXPECT_FALSE(in.GetMouseButton(0));
+    engine.Step(1.0 / 60);
+    EXPECT_TRUE(in.GetMouseButtonDown(0));
+    EXPECT_EQ(in.MousePosition(), Vector2(100, 100));
+    engine.Step(1.0 / 60);
+    EXPECT_FALSE(in.GetMouseButtonDown(0));
+    EXPECT_TRUE(in.GetMouseButton(0));
+    EXPECT_EQ(in.MousePosition(), Vector2(150, 100));
+    engine.Step(1.0 / 60);
+    EXPECT_TRUE(in.GetMouseButton(0));
+    engine.Step(1.0 / 60);
+    EXPECT_TRUE(in.GetMouseButtonUp(0));
+    EXPECT_FALSE(in.GetMouseButton(0));
+    EXPECT_TRUE(in.GetKeyDown(Key::Right));
+    EXPECT_GT(in.GetAxis("Horizontal"), 0.0f);
+    EXPECT_LT(in.GetAxis("Horizontal"), 1.0f) << "the axis eases towards the key";
+    for (int i = 0; i < 30; ++i) {
+        engine.Step(1.0 / 60);
+    }
+    EXPECT_FLOAT_EQ(in.GetAxis("Horizontal"), 1.0f);
+    EXPECT_EQ(in.GetAxis("Vertical"), 0.0f);
+}
+
+TEST(ScriptInput, BadLinesNameFileLineAndField) {
+    struct Case {
+        std::string text;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"{\"frame\":1,\"type\":\"down\",\"x\":0.5,\"y\":0.5}\nnot json\n",
+         "s.jsonl:2: not valid JSON"},
+        {"{\"type\":\"down\",\"x\":0.5,\"y\":0.5}", "s.jsonl:1: field 'frame'"},
+        {"{\"frame\":0,\"type\":\"down\",\"x\":0.5,\"y\":0.5}", "s.jsonl:1: field 'frame'"},
+        {"{\"frame\":1,\"type\":\"jump\"}", "s.jsonl:1: field 'type'"},
+        {"{\"frame\":1,\"type\":\"down\",\"y\":0.5}", "s.jsonl:1: field 'x' is missing"},
+        {"{\"frame\":1,\"type\":\"down\",\"x\":1.5,\"y\":0.5}", "s.jsonl:1: field 'x' must lie"},
+        {"{\"frame\":1,\"type\":\"move\",\"x\":0.5,\"y\":\"top\"}",
+         "s.jsonl:1: field 'y' must be a number"},
+        {"{\"frame\":1,\"type\":\"key_down\",\"key\":\"meta\"}", "s.jsonl:1: field 'key'"},
+        {"{\"frame\":5,\"type\":\"up\",\"x\":0,\"y\":0}\n{\"frame\":4,\"type\":\"up\",\"x\":0,"
+         "\"y\":0}",
+         "s.jsonl:2: field 'frame' goes backwards"},
+        {"[1,2]", "s.jsonl:1: the line is not a JSON object"},
+    };
+    for (const Case& c : cases) {
+        InputScript script;
+        std::string error;
+        EXPECT_FALSE(ParseInputScript(c.text, "s.jsonl", script, error)) << c.text;
+        EXPECT_NE(error.find(c.expected), std::string::npos) << error;
+    }
+}
+
+TEST(ScriptInput, MissingFileIsAClearError) {
+    InputScript script;
+    std::string error;
+    EXPECT_FALSE(LoadInputScript("/nonexistent/input.jsonl", script, error));
+    EXPECT_NE(error.find("/nonexistent/input.jsonl"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace platform
