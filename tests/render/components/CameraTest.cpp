@@ -23,10 +23,12 @@ struct Projection {
     bool orthographic;
 };
 
-void PrintTo(const Projection& p, std::ostream* os) { *os << p.name; }
+void PrintTo(const Projection& p, std::ostream* os) {
+    *os << p.name;
+}
 
 class CameraProjectionTest : public ::testing::TestWithParam<Projection> {
-protected:
+  protected:
     CameraProjectionTest() {
         SceneObject& object = engine.CreateObject("camera");
         object.GetTransform().SetPosition({1, 6, -10});

@@ -11,7 +11,7 @@ namespace platform {
 namespace {
 
 class MaterialInstanceTest : public ::testing::Test {
-protected:
+  protected:
     MaterialInstanceTest() {
         asset->SetFloat("_Tiling", 1.0f);
         renderer->SetSharedMaterial(asset);
