@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/render/Bitmap.h"
+
 #include <cmath>
 #include <limits>
 
@@ -114,11 +116,7 @@ TEST(ImageTest, NativeSizeComesFromTheSprite) {
     image.SetNativeSize();
     EXPECT_EQ(icon.GetComponent<RectTransform>()->Size(), Vector2(10, 10))
         << "no sprite: unchanged";
-    // The sprite is only held, never read here, so any shared object stands in for its pixels.
-    auto owner = std::make_shared<int>(0);
-    std::shared_ptr<const platform::Image> sprite(
-        owner, reinterpret_cast<const platform::Image*>(owner.get()));
-    image.SetSprite(sprite, {64, 32});
+    image.SetSprite(std::make_shared<const platform::Bitmap>(64, 32));
     image.SetNativeSize();
     EXPECT_EQ(icon.GetComponent<RectTransform>()->Size(), Vector2(64, 32));
 }
