@@ -4,7 +4,7 @@
 
 namespace platform {
 
-Material::Material(std::string materialName, Color materialColor, ShaderKind shaderKind)
+Material::Material(std::string materialName, Color materialColor, MaterialShader shaderKind)
     : name(std::move(materialName)),
       color(materialColor),
       shader(shaderKind),
@@ -23,9 +23,9 @@ void Material::SetFloat(const std::string& property, float value) {
     floats_[property] = value;
 }
 
-int Material::DefaultQueue(ShaderKind shaderKind) {
-    return shaderKind == ShaderKind::Transparent ? render_queue::kTransparent
-                                                 : render_queue::kOpaque;
+int Material::DefaultQueue(MaterialShader shaderKind) {
+    return shaderKind == MaterialShader::Transparent ? render_queue::kTransparent
+                                                     : render_queue::kOpaque;
 }
 
 }  // namespace platform

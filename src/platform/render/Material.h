@@ -11,9 +11,10 @@
 
 namespace platform {
 
-class Image;
+class Bitmap;
 
-enum class ShaderKind { Lit, Unlit, Transparent };
+// How a material is shaded; the backend maps it onto its own shader programs.
+enum class MaterialShader { Lit, Unlit, Transparent };
 
 // Draw order buckets: lower queues draw first; transparent ones after all opaque ones.
 namespace render_queue {
@@ -25,12 +26,12 @@ class Material {
   public:
     Material() = default;
     explicit Material(std::string name, Color color = colors::white,
-                      ShaderKind shader = ShaderKind::Lit);
+                      MaterialShader shader = MaterialShader::Lit);
 
     std::string name;
     Color color = colors::white;
-    std::shared_ptr<const Image> texture;
-    ShaderKind shader = ShaderKind::Lit;
+    std::shared_ptr<const Bitmap> texture;
+    MaterialShader shader = MaterialShader::Lit;
     int renderQueue = render_queue::kOpaque;
 
     bool HasProperty(const std::string& property) const;
@@ -41,7 +42,7 @@ class Material {
     const std::map<std::string, float>& FloatProperties() const { return floats_; }
 
     // Opaque or transparent bucket, from the shader kind.
-    static int DefaultQueue(ShaderKind shader);
+    static int DefaultQueue(MaterialShader shader);
 
   private:
     std::map<std::string, float> floats_;

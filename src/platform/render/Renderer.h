@@ -27,7 +27,8 @@ class Renderer : public Component {
     const MaterialPtr& sharedMaterial() const { return shared_; }
     void SetSharedMaterial(MaterialPtr material);
 
-    // What the backend draws: the own instance when there is one, else the shared asset.
+    // What the backend draws: the own instance when there is one, else the shared asset
+    // (null draws as plain white).
     const MaterialPtr& DrawnMaterial() const { return drawn_; }
     bool HasOwnInstance() const { return instance_ != nullptr && drawn_ == instance_; }
 

@@ -1,6 +1,6 @@
 #pragma once
 // A flat picture in the object's XY plane, one world unit per `pixelsPerUnit` pixels, tinted by
-// `color`. Sprites are drawn in code into images.
+// `color`. Sprites are drawn in code into bitmaps.
 
 #include <memory>
 
@@ -9,11 +9,11 @@
 
 namespace platform {
 
-class Image;
+class Bitmap;
 
 class SpriteRenderer : public Renderer {
   public:
-    std::shared_ptr<const Image> sprite;
+    std::shared_ptr<const Bitmap> sprite;
     Color color = colors::white;
     bool flipX = false;
     bool flipY = false;

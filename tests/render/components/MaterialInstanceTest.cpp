@@ -88,7 +88,7 @@ TEST_F(MaterialInstanceTest, HandingBackTheOwnInstanceAfterASwapKeepsIt) {
     auto* body = engine.CreateObject("runner").AddComponent<SkinnedMeshRenderer>();
     body->SetSharedMaterial(asset);
     const MaterialPtr own = body->material();
-    auto glow = std::make_shared<Material>("Glow", colors::yellow, ShaderKind::Unlit);
+    auto glow = std::make_shared<Material>("Glow", colors::yellow, MaterialShader::Unlit);
 
     body->SetSharedMaterial(glow);
     EXPECT_EQ(body->DrawnMaterial(), glow);
@@ -123,8 +123,8 @@ TEST(MaterialTest, FloatPropertiesAreNamedAndMissingOnesReadTheFallback) {
 }
 
 TEST(MaterialTest, TransparentShaderDrawsInTheTransparentQueue) {
-    EXPECT_EQ(Material("a", colors::white, ShaderKind::Lit).renderQueue, render_queue::kOpaque);
-    EXPECT_EQ(Material("b", colors::white, ShaderKind::Transparent).renderQueue,
+    EXPECT_EQ(Material("a", colors::white, MaterialShader::Lit).renderQueue, render_queue::kOpaque);
+    EXPECT_EQ(Material("b", colors::white, MaterialShader::Transparent).renderQueue,
               render_queue::kTransparent);
 }
 
