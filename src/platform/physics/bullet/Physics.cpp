@@ -334,8 +334,9 @@ void Physics::SyncTransforms() {
             w.world.addRigidBody(e.body.get(), group, mask);
             e.inWorld = true;
             if (kind == BodyKind::Dynamic) {
-                e.body->setLinearVelocity(ToBt(rb->velocity_));
-                e.body->setAngularVelocity(ToBt(rb->angularVelocity_));
+                // Frozen axes stay frozen even for a velocity set directly.
+                e.body->setLinearVelocity(ToBt(rb->velocity_) * e.body->getLinearFactor());
+                e.body->setAngularVelocity(ToBt(rb->angularVelocity_) * e.body->getAngularFactor());
                 if (rb->pendingForce_ != Vector3(0)) {
                     e.body->applyCentralForce(ToBt(rb->pendingForce_ * settings.mass));
                 }

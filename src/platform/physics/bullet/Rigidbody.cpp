@@ -32,7 +32,7 @@ void Rigidbody::SetVelocity(const Vector3& velocity) {
     }
     velocity_ = velocity;
     if (btRigidBody* body = DynamicBody(entry_)) {
-        body->setLinearVelocity(ToBt(velocity));
+        body->setLinearVelocity(ToBt(velocity) * body->getLinearFactor());
         body->activate(true);
     }
 }
@@ -52,7 +52,7 @@ void Rigidbody::SetAngularVelocity(const Vector3& velocity) {
     }
     angularVelocity_ = velocity;
     if (btRigidBody* body = DynamicBody(entry_)) {
-        body->setAngularVelocity(ToBt(velocity));
+        body->setAngularVelocity(ToBt(velocity) * body->getAngularFactor());
         body->activate(true);
     }
 }
