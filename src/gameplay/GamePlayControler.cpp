@@ -13,10 +13,6 @@
 #include "platform/ui/UiBehaviour.h"
 #include "state/Objects.h"
 #include "state/StaticVariables.h"
-#if __has_include("ui/ObjectUpdate.h")
-#include "ui/ObjectUpdate.h"
-#define JR_HAS_OBJECT_UPDATE 1
-#endif
 
 namespace game {
 
@@ -85,23 +81,6 @@ bool GamePlayControler::ClickOnUI() const {
         }
     }
     return false;
-}
-
-void GamePlayControler::DisplayObject(ObjectUpdate* ou, int objIndex) {
-#ifdef JR_HAS_OBJECT_UPDATE
-    if (ou) {
-        ou->UpdateObject(objIndex);
-    }
-#else
-    (void)ou;
-    (void)objIndex;
-#endif
-}
-
-void GamePlayControler::UnlockInitialObject(Objects& obj) {
-    if (!obj.ObjectUnlocked(0)) {
-        obj.SetUnlockObject(0);
-    }
 }
 
 }  // namespace game

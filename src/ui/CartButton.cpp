@@ -1,0 +1,27 @@
+#include "ui/CartButton.h"
+
+#include "ui/MenuHud.h"
+
+namespace game {
+
+void CartButton::OnStart() {
+    objButton = GetComponent<platform::ui::Button>();
+    if (platform::SceneObject* pannel = cartObjectPannel.Get()) {
+        pannel->SetActive(false);
+    }
+    if (platform::ui::Button* button = objButton.Get()) {
+        button->AddListener([this] { OpenCartPannel(); });
+    }
+}
+
+void CartButton::OpenCartPannel() {
+    if (platform::SceneObject* pannel = cartObjectPannel.Get()) {
+        pannel->SetActive(true);
+    }
+    if (platform::SceneObject* startup = startupContainer.Get()) {
+        startup->SetActive(false);
+    }
+    MenuHud::TouchFeedback(MenuHud::Find(GetEngine()));
+}
+
+}  // namespace game

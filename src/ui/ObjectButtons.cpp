@@ -1,0 +1,141 @@
+#include "ui/ObjectButtons.h"
+
+#include <memory>
+#include <string>
+
+#include "gameplay/GamePlayControler.h"
+#include "platform/core/Engine.h"
+#include "platform/core/SceneObject.h"
+#include "platform/ui/Text.h"
+#include "state/GameControler.h"
+#include "state/Objects.h"
+#include "state/StaticVariables.h"
+#include "ui/MenuHud.h"
+#include "ui/ObjectUpdate.h"
+#include "ui/ScrollSnapRect.h"
+
+namespace game {
+
+namespace {
+
+void SetChildTexts(const platform::Ref<platform::ui::Button>& button, const std::string& text) {
+    platform::ui::Button* b = button.Get();
+    if (!b) {
+        return;
+    }
+    platform::Transform& transform = b->GetTransform();
+    for (int i = 0; i < transform.ChildCount(); ++i) {
+        if (auto* label = transform.GetChild(i).Object().GetComponent<platform::ui::Text>()) {
+            label->text = text;
+        }
+    }
+}
+
+}  // namespace
+
+void ObjectButtons::OnStart() {
+    if (!curGame) {
+        curGame = GetEngine().FindObjectOfType<GamePlayControler>();
+    }
+    if (!menuControler) {
+        menuControler = MenuHud::Find(GetEngine());
+    }
+    curIndex = CurrentPage();
+    if (platform::ui::Button* buy = spendCoinsButtons.Get()) {
+        buy->AddListener([this] { SpendCoins(); });
+    }
+    if (platform::ui::Button* check = checkButton.Get()) {
+        check->AddListener([this] { SelectObject(); });
+    }
+    if (!objectCategory.empty()) {
+        Objects registry(objectCategory);
+        if (GamePlayControler* game = curGame.Get()) {
+            game->UnlockInitialObject(registry);
+        } else if (!registry.ObjectUnlocked(0)) {
+            registry.SetUnlockObject(0);
+        }
+        RefreshButtons(curIndex);
+    }
+}
+
+void ObjectButtons::OnUpdate() {
+    const int page = CurrentPage();
+    if (page == curIndex) {
+        return;
+    }
+    if (page >= 0 && page < static_cast<int>(coinValues.size())) {
+        SetChildTexts(spendCoinsButtons, std::to_string(coinValues[page]));
+    }
+    curIndex = page;
+    RefreshButtons(page);
+}
+
+void ObjectButtons::SpendCoins() {
+    const int page = CurrentPage();
+    if (!objectCategory.empty()) {
+        Objects registry(objectCategory);
+        if (registry.ObjectUnlocked(page)) {
+            // Owned already: choosing it again costs nothing.
+            Select(registry, page);
+            MenuHud::TouchFeedback(menuControler);
+            return;
+        }
+    }
+    GamePlayControler* game = curGame.Get();
+    std::shared_ptr<GameControler> state =
+        game && game->gameControler ? game->gameControler : StaticVariables::gameControler;
+    const bool priced = page >= 0 && page < static_cast<int>(coinValues.size());
+    if (state && priced) {
+        const int price = coinValues[page];
+        const int balance = state->CoinCount();
+        if (balance >= price) {
+            state->SetCoinCount(balance - price);
+            MenuHud::ShowBalance(menuControler, balance, balance - price, 0.0f);
+            if (!objectCategory.empty()) {
+                Objects registry(objectCategory);
+                registry.SetUnlockObject(page);
+                Select(registry, page);
+            }
+        }
+    }
+    MenuHud::TouchFeedback(menuControler);
+}
+
+void ObjectButtons::SelectObject() {
+    if (!objectCategory.empty()) {
+        Objects registry(objectCategory);
+        const int page = CurrentPage();
+        if (registry.ObjectUnlocked(page)) {
+            Select(registry, page);
+        }
+    }
+    MenuHud::TouchFeedback(menuControler);
+}
+
+void ObjectButtons::Select(Objects& registry, int page) {
+    const int selected = registry.GetObjectIndex(page);
+    if (GamePlayControler* game = curGame.Get()) {
+        game->DisplayObject(objectDisplay.Get(), selected);
+    } else if (ObjectUpdate* display = objectDisplay.Get()) {
+        display->UpdateObject(selected);
+    }
+    RefreshButtons(page);
+}
+
+void ObjectButtons::RefreshButtons(int page) {
+    if (objectCategory.empty()) {
+        return;
+    }
+    Objects registry(objectCategory);
+    if (ScrollSnapRect* snap = snapObject.Get()) {
+        snap->SetButtons(registry, page);
+    }
+    SetChildTexts(checkButton, registry.ObjectIndex() == page ? kSelectedText : kSelectText);
+}
+
+int ObjectButtons::CurrentPage() const {
+    ScrollSnapRect* snap = snapObject.Get();
+    return snap ? snap->PageIndex() : 0;
+}
+
+}  // namespace game
