@@ -54,6 +54,8 @@ void ObjectButtons::OnStart() {
         } else if (!registry.ObjectUnlocked(0)) {
             registry.SetUnlockObject(0);
         }
+        // The display starts with object 0; show what the player has chosen.
+        Display(registry.ObjectIndex());
         RefreshButtons(curIndex);
     }
 }
@@ -113,13 +115,16 @@ void ObjectButtons::SelectObject() {
 }
 
 void ObjectButtons::Select(Objects& registry, int page) {
-    const int selected = registry.GetObjectIndex(page);
-    if (GamePlayControler* game = curGame.Get()) {
-        game->DisplayObject(objectDisplay.Get(), selected);
-    } else if (ObjectUpdate* display = objectDisplay.Get()) {
-        display->UpdateObject(selected);
-    }
+    Display(registry.GetObjectIndex(page));
     RefreshButtons(page);
+}
+
+void ObjectButtons::Display(int index) {
+    if (GamePlayControler* game = curGame.Get()) {
+        game->DisplayObject(objectDisplay.Get(), index);
+    } else if (ObjectUpdate* display = objectDisplay.Get()) {
+        display->UpdateObject(index);
+    }
 }
 
 void ObjectButtons::RefreshButtons(int page) {

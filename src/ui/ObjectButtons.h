@@ -50,6 +50,7 @@ class ObjectButtons : public platform::Component {
   private:
     int CurrentPage() const;
     void Select(Objects& registry, int page);
+    void Display(int index);
     void RefreshButtons(int page);
 
     int curIndex = 0;

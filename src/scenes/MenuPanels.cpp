@@ -1,0 +1,426 @@
+#include "scenes/MenuPanels.h"
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "gameplay/GamePlayControler.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Template.h"
+#include "platform/render/Sprites.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiLayout.h"
+#include "scenes/LookSprites.h"
+#include "scenes/ShopItems.h"
+#include "state/Constants.h"
+#include "state/Objects.h"
+#include "ui/CartButton.h"
+#include "ui/CartContainer.h"
+#include "ui/FireOptionButton.h"
+#include "ui/ObjectButtons.h"
+#include "ui/ObjectUpdate.h"
+#include "ui/PlayerSelectionButton.h"
+#include "ui/PlayerSelectionControler.h"
+#include "ui/ScrollSnapRect.h"
+#include "ui/SettingsButton.h"
+#include "ui/SettingsContainer.h"
+
+namespace scenes {
+
+namespace ui = platform::ui;
+namespace layout = platform::ui::UiLayout;
+using platform::Color;
+using platform::SceneObject;
+using platform::Vector2;
+
+namespace {
+
+using BitmapPtr = std::shared_ptr<const platform::Bitmap>;
+
+constexpr Color kOverlay{0.0f, 0.0f, 0.0f, 0.6f};
+constexpr Color kPanel{0.16f, 0.18f, 0.27f, 1.0f};
+constexpr Color kPanelBorder{0.36f, 0.42f, 0.62f, 1.0f};
+constexpr Color kGold{1.0f, 0.76f, 0.18f, 1.0f};
+constexpr Color kGreen{0.25f, 0.78f, 0.36f, 1.0f};
+constexpr Color kBlue{0.22f, 0.52f, 0.95f, 1.0f};
+constexpr Color kRed{0.90f, 0.28f, 0.26f, 1.0f};
+constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+
+constexpr int kItemSprite = 400;
+constexpr float kPageSize = 760.0f;
+
+glm::vec4 Vec(const Color& c) {
+    return {c.r, c.g, c.b, c.a};
+}
+
+BitmapPtr Share(platform::Bitmap bitmap) {
+    return std::make_shared<const platform::Bitmap>(std::move(bitmap));
+}
+
+ui::Image& Picture(SceneObject& object, BitmapPtr sprite, const Color& tint = kWhite) {
+    ui::Image& image = layout::AddImage(object, tint);
+    image.SetSprite(std::move(sprite));
+    return image;
+}
+
+ui::Text& Label(SceneObject& parent, const std::string& name, const std::string& text, int fontSize,
+                const Vector2& anchor = {0.5f, 0.5f}, const Vector2& size = {600, 100},
+                const Vector2& offset = {0, 0}) {
+    SceneObject& object = layout::CreateAt(parent, name, anchor, size, offset);
+    ui::Text& label = layout::AddText(object, text, fontSize, kWhite);
+    label.bold = true;
+    return label;
+}
+
+// A dimmed full-screen layer that catches every tap, with a rounded panel in its middle.
+SceneObject& Overlay(SceneObject& canvas, const std::string& name, const Vector2& panelSize,
+                     SceneObject*& panel) {
+    SceneObject& overlay = layout::CreateStretched(canvas, name);
+    layout::AddImage(overlay, kOverlay);
+    panel = &layout::CreateAt(overlay, "Panel", {0.5f, 0.5f}, panelSize);
+    Picture(*panel, Share(platform::Sprites::RoundedPanel(static_cast<int>(panelSize.x),
+                                                          static_cast<int>(panelSize.y), 48.0f,
+                                                          Vec(kPanel), 6.0f, Vec(kPanelBorder))));
+    return overlay;
+}
+
+// A pill button with a label child.
+ui::Button& PillButton(SceneObject& parent, const std::string& name, const std::string& text,
+                       const Color& colour, const Vector2& anchor, const Vector2& size,
+                       const Vector2& offset = {0, 0}) {
+    SceneObject& object = layout::CreateAt(parent, name, anchor, size, offset);
+    Picture(object, Share(platform::Sprites::PillButton(static_cast<int>(size.x),
+                                                        static_cast<int>(size.y), Vec(colour))));
+    ui::Button& button = *object.AddComponent<ui::Button>();
+    Label(object, "Label", text, 52, {0.5f, 0.5f}, size);
+    return button;
+}
+
+ui::Button& IconButton(SceneObject& parent, const std::string& name, BitmapPtr icon,
+                       const Vector2& anchor, float size, const Vector2& offset) {
+    SceneObject& object = layout::CreateAt(parent, name, anchor, {size, size}, offset);
+    Picture(object, Share(platform::Sprites::Circle(static_cast<int>(size), Vec(kBlue))));
+    ui::Button& button = *object.AddComponent<ui::Button>();
+    SceneObject& glyph =
+        layout::CreateAt(object, "Icon", {0.5f, 0.5f}, {size * 0.65f, size * 0.65f});
+    Picture(glyph, std::move(icon)).raycastTarget = false;
+    return button;
+}
+
+// A toggle whose child 0 is the "off" picture and child 1 the state image shown while on: an
+// opaque disc with the "on" icon that covers the "off" picture.
+ui::Button& Toggle(SceneObject& parent, const std::string& name, BitmapPtr off, BitmapPtr on,
+                   const Vector2& offset) {
+    constexpr float kSize = 220.0f;
+    SceneObject& object = layout::CreateAt(parent, name, {0.5f, 0.5f}, {kSize, kSize}, offset);
+    Picture(object, Share(platform::Sprites::Circle(static_cast<int>(kSize), Vec(kPanelBorder))));
+    ui::Button& button = *object.AddComponent<ui::Button>();
+    SceneObject& offImage = layout::CreateAt(object, "Off", {0.5f, 0.5f}, {150, 150});
+    Picture(offImage, std::move(off), Color{1, 1, 1, 0.6f}).raycastTarget = false;
+    SceneObject& onImage = layout::CreateStretched(object, "On");
+    Picture(onImage, Share(platform::Sprites::Circle(static_cast<int>(kSize), Vec(kBlue))))
+        .raycastTarget = false;
+    SceneObject& onIcon = layout::CreateAt(onImage, "Icon", {0.5f, 0.5f}, {150, 150});
+    Picture(onIcon, std::move(on)).raycastTarget = false;
+    return button;
+}
+
+}  // namespace
+
+SettingsParts AddSettings(SceneObject& canvas) {
+    SettingsParts parts;
+    ui::Button& gear = IconButton(canvas, "SettingsButton", Share(platform::Sprites::Gear(128)),
+                                  {1.0f, 1.0f}, 140.0f, {-100.0f, -260.0f});
+    parts.button = gear.Owner().AddComponent<game::SettingsButton>();
+
+    SceneObject* panel = nullptr;
+    SceneObject& overlay = Overlay(canvas, "SettingsPannel", {820, 760}, panel);
+    overlay.SetActive(false);
+    Label(*panel, "Title", "SETTINGS", 80, {0.5f, 1.0f}, {700, 120}, {0, -100});
+    ui::Button& sound =
+        Toggle(*panel, "SoundButton", Share(platform::Sprites::SoundIcon(150, false)),
+               Share(platform::Sprites::SoundIcon(150, true)), {-170, 40});
+    ui::Button& haptic =
+        Toggle(*panel, "HapticButton", Share(platform::Sprites::VibrationIcon(150, false)),
+               Share(platform::Sprites::VibrationIcon(150, true)), {170, 40});
+    Label(*panel, "SoundLabel", "SOUND", 44, {0.5f, 0.5f}, {300, 60}, {-170, -110});
+    Label(*panel, "HapticLabel", "VIBRATION", 44, {0.5f, 0.5f}, {300, 60}, {170, -110});
+    ui::Button& close =
+        PillButton(*panel, "CloseButton", "CLOSE", kRed, {0.5f, 0.0f}, {420, 130}, {0, 120});
+
+    parts.panel = overlay.AddComponent<game::SettingsContainer>();
+    parts.panel->soundButton = &sound;
+    parts.panel->hapticButton = &haptic;
+    parts.panel->closeButton = &close;
+    parts.button->settingsPannel = &overlay;
+    return parts;
+}
+
+namespace {
+
+struct TabItem {
+    std::string name;
+    int price;
+    BitmapPtr picture;
+};
+
+platform::TemplatePtr EquippedTemplate(const TabItem& item) {
+    BitmapPtr picture = item.picture;
+    return platform::MakeTemplate("Equipped" + item.name, [picture](SceneObject& root) {
+        auto* rect = root.AddComponent<ui::RectTransform>();
+        rect->Stretch();
+        Picture(root, picture).raycastTarget = false;
+    });
+}
+
+ShopTabParts AddShopTab(SceneObject& panel, const std::string& name,
+                        const std::vector<TabItem>& items, const char* category,
+                        const MenuLinks& links) {
+    ShopTabParts parts;
+    SceneObject& content = layout::CreateStretched(panel, name);
+    parts.content = &content;
+
+    // The viewport: the paged view's own rectangle, one page in size.
+    SceneObject& view =
+        layout::CreateAt(content, "Pages", {0.5f, 0.5f}, {kPageSize, kPageSize}, {0, 120});
+    view.SetActive(false);  // filled in before the paged view's first enable
+    layout::AddImage(view, Color{1, 1, 1, 0.06f});
+    ui::ScrollRect& scroll = *view.AddComponent<ui::ScrollRect>();
+    scroll.horizontal = true;
+    scroll.vertical = false;
+    SceneObject& pages = layout::CreateAt(view, "Content", {0.5f, 0.5f}, {kPageSize, kPageSize});
+    scroll.SetContent(pages.GetComponent<ui::RectTransform>());
+
+    game::ScrollSnapRect& snap = *view.AddComponent<game::ScrollSnapRect>();
+    snap.objectType = category;
+    for (size_t i = 0; i < items.size(); ++i) {
+        SceneObject& page = layout::CreateAt(pages, "Page" + std::to_string(i), {0.5f, 0.5f},
+                                             {kPageSize, kPageSize});
+        SceneObject& picture = layout::CreateAt(page, "Item", {0.5f, 0.5f}, {440, 440}, {0, 60});
+        Picture(picture, items[i].picture);
+        Label(page, "Name", items[i].name, 64, {0.5f, 0.0f}, {700, 100}, {0, 90});
+        snap.posObjects.emplace_back(&picture);
+    }
+
+    ui::Button& prev = PillButton(content, "Previous", "<", kBlue, {0.5f, 0.5f}, {110, 150},
+                                  {-kPageSize / 2 + 20, 120});
+    ui::Button& next = PillButton(content, "Next", ">", kBlue, {0.5f, 0.5f}, {110, 150},
+                                  {kPageSize / 2 - 20, 120});
+    snap.prevButton = &prev.Owner();
+    snap.nextButton = &next.Owner();
+
+    snap.unselectedPage = Share(platform::Sprites::ProgressMarker(36, false, Vec(kWhite)));
+    snap.selectedPage = Share(platform::Sprites::ProgressMarker(44, true, Vec(kGold)));
+    const float iconSpacing = 70.0f;
+    SceneObject& icons =
+        layout::CreateAt(content, "PageIcons", {0.5f, 0.5f},
+                         {iconSpacing * static_cast<float>(items.size()), 60}, {0, -300});
+    for (size_t i = 0; i < items.size(); ++i) {
+        float x =
+            (static_cast<float>(i) - 0.5f * static_cast<float>(items.size() - 1)) * iconSpacing;
+        SceneObject& icon =
+            layout::CreateAt(icons, "Icon" + std::to_string(i), {0.5f, 0.5f}, {36, 36}, {x, 0});
+        Picture(icon, snap.unselectedPage).raycastTarget = false;
+    }
+    snap.pageSelectionIcons = &icons;
+
+    // The buy group: the select button for owned items, the buy button with the price.
+    SceneObject& group = layout::CreateAt(content, "BuyGroup", {0.5f, 0.0f}, {560, 150}, {0, 190});
+    ui::Button& select = PillButton(group, "SelectButton", game::ObjectButtons::kSelectedText,
+                                    kGreen, {0.5f, 0.5f}, {520, 140});
+    SceneObject& buyObject = layout::CreateAt(group, "BuyButton", {0.5f, 0.5f}, {520, 140});
+    Picture(buyObject, Share(platform::Sprites::PillButton(520, 140, Vec(kGold))));
+    ui::Button& buy = *buyObject.AddComponent<ui::Button>();
+    SceneObject& coin = layout::CreateAt(buyObject, "Coin", {0.5f, 0.5f}, {80, 80}, {-120, 0});
+    Picture(coin, Share(platform::Sprites::Coin(80))).raycastTarget = false;
+    SceneObject& price = layout::CreateAt(buyObject, "Price", {0.5f, 0.5f}, {300, 120}, {50, 0});
+    ui::Text& priceText =
+        layout::AddText(price, std::to_string(items.empty() ? 0 : items[0].price), 60, kWhite);
+    priceText.bold = true;
+    snap.buttons = {&select.Owner(), &buyObject};
+
+    // The equipped item, top right of the tab.
+    Label(content, "EquippedLabel", "EQUIPPED", 34, {1.0f, 1.0f}, {220, 50}, {-140, -60});
+    SceneObject& slot =
+        layout::CreateAt(content, "Equipped", {1.0f, 1.0f}, {150, 150}, {-140, -160});
+    game::ObjectUpdate& equipped = *slot.AddComponent<game::ObjectUpdate>();
+    equipped.objectName = category;
+    equipped.objectType = category;
+    equipped.parent = &slot;
+    for (const TabItem& item : items) {
+        equipped.objects.push_back(EquippedTemplate(item));
+    }
+    if (!equipped.objects.empty()) {
+        slot.GetEngine().Instantiate(equipped.objects[0], &slot.GetTransform());
+    }
+
+    game::ObjectButtons& buttons = *group.AddComponent<game::ObjectButtons>();
+    buttons.checkButton = &select;
+    buttons.spendCoinsButtons = &buy;
+    buttons.snapObject = &snap;
+    buttons.curGame = links.bootstrap;
+    buttons.menuControler = links.hud;
+    buttons.objectCategory = category;
+    buttons.objectDisplay = &equipped;
+    for (const TabItem& item : items) {
+        buttons.coinValues.push_back(item.price);
+    }
+
+    view.SetActive(true);
+    parts.pages = &snap;
+    parts.buyGroup = &buttons;
+    parts.equipped = &equipped;
+    return parts;
+}
+
+}  // namespace
+
+ShopParts AddShop(SceneObject& canvas, const MenuLinks& links) {
+    ShopParts parts;
+    ui::Button& cart = IconButton(canvas, "CartButton", Share(platform::Sprites::ShoppingCart(128)),
+                                  {1.0f, 1.0f}, 140.0f, {-100.0f, -430.0f});
+    parts.button = cart.Owner().AddComponent<game::CartButton>();
+
+    SceneObject* panel = nullptr;
+    SceneObject& overlay = Overlay(canvas, "CartObjectPannel", {1000, 1560}, panel);
+    overlay.SetActive(false);
+    Label(*panel, "Title", "SHOP", 88, {0.5f, 1.0f}, {600, 120}, {0, -90});
+    ui::Button& objectTab =
+        PillButton(*panel, "ObjectTab", "RUNNERS", kBlue, {0.5f, 1.0f}, {380, 120}, {-200, -230});
+    ui::Button& ballTab =
+        PillButton(*panel, "BallTab", "BALLS", kBlue, {0.5f, 1.0f}, {380, 120}, {200, -230});
+    ui::Button& close =
+        PillButton(*panel, "CloseButton", "CLOSE", kRed, {0.5f, 0.0f}, {420, 120}, {0, 80});
+
+    std::vector<TabItem> skins;
+    for (const RunnerSkin& skin : RunnerSkins()) {
+        skins.push_back({skin.name, skin.price, Share(RunnerSkinSprite(skin, kItemSprite))});
+    }
+    std::vector<TabItem> balls;
+    for (const BallStyle& style : BallStyles()) {
+        balls.push_back({style.name, style.price, Share(BallStyleSprite(style, kItemSprite))});
+    }
+    parts.skins = AddShopTab(*panel, "ObjectContainer", skins,
+                             game::Constants::s_strPlayerObjectDataString, links);
+    parts.balls = AddShopTab(*panel, "BallContainer", balls,
+                             game::Constants::s_strBallObjectDataString, links);
+    parts.balls.content->SetActive(false);
+
+    game::CartContainer& shop = *overlay.AddComponent<game::CartContainer>();
+    shop.curGame = links.bootstrap;
+    shop.menuControler = links.hud;
+    shop.closeButton = &close;
+    shop.objectTabButton = &objectTab;
+    shop.ballTabButton = &ballTab;
+    shop.startupContainer = links.startupContainer;
+    shop.objectContainer = parts.skins.content;
+    shop.ballContainer = parts.balls.content;
+    parts.panel = &shop;
+
+    parts.button->cartObjectPannel = &overlay;
+    parts.button->startupContainer = links.startupContainer;
+    return parts;
+}
+
+FireOptionParts AddFireOptions(SceneObject& canvas, bool shown) {
+    static const char* const kOptionNames[] = {"SINGLE", "DOUBLE", "TRIPLE", "SPREAD"};
+    constexpr int kOptions = 4;
+    FireOptionParts parts;
+    SceneObject* panel = nullptr;
+    SceneObject& overlay = Overlay(canvas, "FireOptionPannel", {900, 700}, panel);
+    overlay.SetActive(shown);
+    parts.panel = &overlay;
+    Label(*panel, "Title", "FIRE MODE", 72, {0.5f, 1.0f}, {700, 110}, {0, -90});
+    for (int option = 0; option < kOptions; ++option) {
+        float x = (static_cast<float>(option) - 1.5f) * 200.0f;
+        SceneObject& object = layout::CreateAt(*panel, "Option" + std::to_string(option),
+                                               {0.5f, 0.5f}, {180, 180}, {x, -20});
+        Picture(object, Share(platform::Sprites::RoundedPanel(180, 180, 30.0f, Vec(kBlue))));
+        object.AddComponent<ui::Button>();
+        // One marker per option; the button shows only its own.
+        for (int marker = 0; marker < kOptions; ++marker) {
+            Label(object, "Marker" + std::to_string(marker), kOptionNames[marker], 34, {0.5f, 0.5f},
+                  {180, 180});
+        }
+        game::FireOptionButton& button = *object.AddComponent<game::FireOptionButton>();
+        button.optionIndex = option;
+        button.fireOptionPannel = &overlay;
+        parts.options.push_back(&button);
+    }
+    return parts;
+}
+
+SelectionParts AddSelection(SceneObject& canvas) {
+    SelectionParts parts;
+    ui::Button& open = PillButton(canvas, "PlayerSelectionButton", "LOOKS", kBlue, {0.0f, 1.0f},
+                                  {240, 110}, {150.0f, -260.0f});
+    parts.button = open.Owner().AddComponent<game::PlayerSelectionButton>();
+
+    SceneObject* panel = nullptr;
+    SceneObject& overlay = Overlay(canvas, "PlayerSelectionPannel", {940, 1300}, panel);
+    overlay.SetActive(false);
+    Label(*panel, "Title", "CHOOSE LOOKS", 72, {0.5f, 1.0f}, {800, 110}, {0, -90});
+    game::PlayerSelectionControler& selection =
+        *overlay.AddComponent<game::PlayerSelectionControler>();
+    selection.selectionContainer = panel;
+
+    struct Row {
+        const char* title;
+        float y;
+        std::array<platform::Ref<SceneObject>, 2>* images;
+        bool enemy;
+    };
+    Row rows[] = {{"RUNNER", 300.0f, &selection.playerImages, false},
+                  {"ENEMIES", -180.0f, &selection.enimyImages, true}};
+    game::PlayerSelectionControler* target = &selection;
+    for (const Row& row : rows) {
+        Label(*panel, std::string(row.title) + "Label", row.title, 52, {0.5f, 0.5f}, {600, 80},
+              {0, row.y + 200});
+        for (int look = 1; look <= 2; ++look) {
+            float x = look == 1 ? -210.0f : 210.0f;
+            SceneObject& choice =
+                layout::CreateAt(*panel, std::string(row.title) + std::to_string(look),
+                                 {0.5f, 0.5f}, {340, 340}, {x, row.y});
+            Picture(choice,
+                    Share(platform::Sprites::RoundedPanel(340, 340, 36.0f, Vec(kPanelBorder))));
+            ui::Button& button = *choice.AddComponent<ui::Button>();
+            SceneObject& figure = layout::CreateAt(choice, "Figure", {0.5f, 0.5f}, {300, 300});
+            Picture(figure, Share(LookSprite(look, row.enemy, 300))).raycastTarget = false;
+            SceneObject& mark =
+                layout::CreateAt(choice, "Chosen", {1.0f, 1.0f}, {90, 90}, {-40, -40});
+            Picture(mark, Share(platform::Sprites::Tick(90, Vec(kGreen)))).raycastTarget = false;
+            (*row.images)[look - 1] = &mark;
+            if (!row.enemy) {
+                button.AddListener([target, look] {
+                    look == 1 ? target->SelectionButton01() : target->SelectionButton02();
+                });
+            } else {
+                button.AddListener([target, look] {
+                    look == 1 ? target->SelectionButton03() : target->SelectionButton04();
+                });
+            }
+        }
+    }
+    ui::Button& close =
+        PillButton(*panel, "CloseButton", "SHOWROOM", kGreen, {0.5f, 0.0f}, {480, 130}, {0, 110});
+    close.AddListener([target] { target->CloseSelectionContainer(); });
+
+    parts.panel = &selection;
+    parts.button->playerSelectionContainer = &overlay;
+    return parts;
+}
+
+MenuParts AddMenus(SceneObject& hudCanvas, const MenuLinks& links, bool showFireOptions) {
+    MenuParts parts;
+    parts.selection = AddSelection(hudCanvas);
+    parts.settings = AddSettings(hudCanvas);
+    parts.shop = AddShop(hudCanvas, links);
+    parts.fireOptions = AddFireOptions(hudCanvas, showFireOptions);
+    return parts;
+}
+
+}  // namespace scenes
