@@ -1,5 +1,3 @@
-#include "gameplay/EngineParts.h"
-#if JR_HAS_ENGINE_PARTS
 
 #include "gameplay/GamePlayControler.h"
 
@@ -84,5 +82,3 @@ bool GamePlayControler::ClickOnUI() const {
 }
 
 }  // namespace game
-
-#endif
