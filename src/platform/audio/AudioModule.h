@@ -1,0 +1,37 @@
+#pragma once
+// Drives the audio device from the frame loop: advances it by the frame's unscaled time and
+// places the listener. The listener is the enabled AudioListener, or else the object tagged
+// "MainCamera"; with neither the listener stays where it was. Made on first use by any audio
+// source or listener; does nothing while the engine has no audio device.
+
+#include "platform/core/EngineModule.h"
+#include "platform/core/Ref.h"
+
+namespace platform {
+
+class Engine;
+class AudioListener;
+class SceneObject;
+
+class AudioModule : public EngineModule {
+  public:
+    static constexpr const char* kMainCameraTag = "MainCamera";
+
+    explicit AudioModule(Engine& engine) : engine_(engine) {}
+
+    void SetListener(AudioListener* listener);
+    // Forgets the listener if it is this one.
+    void ClearListener(AudioListener* listener);
+
+    // At the start of the frame's game work, so sounds played last frame have had their time
+    // before game code asks whether they still play.
+    void OnUiEvents() override;
+
+  private:
+    SceneObject* ListenerObject();
+
+    Engine& engine_;
+    Ref<AudioListener> listener_;
+};
+
+}  // namespace platform

@@ -1,0 +1,55 @@
+#pragma once
+// An RGBA8 pixel buffer in straight (not premultiplied) alpha, rows top to bottom.
+// Named Bitmap, not Image, because the UI layer has its own Image component in this namespace.
+// The GPU side keeps one texture per bitmap and re-uploads it when the version changes, so call
+// MarkChanged() after editing pixels in place.
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace platform {
+
+struct Rgba8 {
+    uint8_t r = 0, g = 0, b = 0, a = 0;
+};
+
+class Bitmap {
+  public:
+    Bitmap();
+    Bitmap(int width, int height, Rgba8 fill = {});
+    Bitmap(const Bitmap& other);
+    Bitmap& operator=(const Bitmap& other);
+    Bitmap(Bitmap&& other) noexcept;
+    Bitmap& operator=(Bitmap&& other) noexcept;
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    bool Empty() const { return width_ <= 0 || height_ <= 0; }
+
+    Rgba8 At(int x, int y) const { return pixels_[Index(x, y)]; }
+    void Set(int x, int y, Rgba8 colour) { pixels_[Index(x, y)] = colour; }
+    const std::vector<Rgba8>& Pixels() const { return pixels_; }
+    std::vector<Rgba8>& MutablePixels() { return pixels_; }
+
+    // Changes whenever the pixels may have changed; the GPU cache compares it.
+    uint64_t Version() const { return version_; }
+    void MarkChanged() { ++version_; }
+
+    // Unique for the lifetime of the process, so a cache is never fooled by a reused address.
+    uint64_t Id() const { return id_; }
+
+  private:
+    size_t Index(int x, int y) const { return static_cast<size_t>(y) * width_ + x; }
+
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<Rgba8> pixels_;
+    uint64_t version_ = 1;
+    uint64_t id_;
+};
+
+// A process-wide unique number for GPU cache keys (bitmaps and meshes).
+uint64_t NextRenderResourceId();
+
+}  // namespace platform

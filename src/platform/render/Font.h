@@ -1,0 +1,51 @@
+#pragma once
+// A TrueType font baked once into an atlas bitmap (ASCII and Latin-1), with text layout:
+// measuring, alignment, explicit line breaks and word wrap.
+// Loading fails with a logged error naming the file; callers then skip their text.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/render/Bitmap.h"
+#include "platform/render/TextLayout.h"
+
+namespace platform {
+
+class Font {
+  public:
+    static constexpr const char* kBoldPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+    static constexpr const char* kRegularPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+    // Returns null (and logs an error, and fills `error` when given) if the file is missing or
+    // is not a font.
+    static std::unique_ptr<Font> Load(const std::string& path, std::string* error = nullptr);
+
+    ~Font();
+    Font(const Font&) = delete;
+    Font& operator=(const Font&) = delete;
+
+    // White glyphs, coverage in alpha.
+    const Bitmap& Atlas() const { return atlas_; }
+
+    float LineHeight(float size) const;
+    glm::vec2 Measure(const std::string& text, float size) const;
+    TextLayout Layout(const std::string& text, const TextLayoutOptions& options) const;
+
+  private:
+    struct Glyph;
+    struct Face;
+    Font();
+
+    const Glyph* Find(char32_t codepoint) const;
+    float Advance(char32_t codepoint, char32_t next, float scale) const;
+
+    std::unique_ptr<Face> face_;
+    std::vector<Glyph> glyphs_;  // indexed by codepoint - kFirst
+    Bitmap atlas_;
+    float bakeSize_ = 0.0f;
+    float ascent_ = 0.0f;  // in baked pixels
+    float lineHeight_ = 0.0f;
+};
+
+}  // namespace platform

@@ -1,0 +1,359 @@
+#include "platform/render/Sprites.h"
+
+#include <cmath>
+#include <vector>
+
+#include <glm/gtc/constants.hpp>
+
+#include "platform/render/SpriteCanvas.h"
+
+namespace platform {
+
+namespace {
+constexpr float kPi = glm::pi<float>();
+constexpr glm::vec4 kWhite(1.0f);
+
+glm::vec4 Shade(glm::vec4 colour, float factor) {
+    return glm::vec4(glm::clamp(glm::vec3(colour) * factor, 0.0f, 1.0f), colour.a);
+}
+
+// A cross-out bar for the "off" icons.
+void CrossOut(SpriteCanvas& canvas, float s, glm::vec4 colour) {
+    canvas.Fill(
+        [s](glm::vec2 p) {
+            return shapes::Segment(p, {s * 0.15f, s * 0.15f}, {s * 0.85f, s * 0.85f}, s * 0.06f);
+        },
+        colour);
+}
+
+uint32_t NextRandom(uint32_t& state) {
+    state ^= state << 13;
+    state ^= state >> 17;
+    state ^= state << 5;
+    return state;
+}
+float RandomUnit(uint32_t& state) {
+    return (NextRandom(state) & 0xFFFFFF) / float(0x1000000);
+}
+}  // namespace
+
+Bitmap Sprites::RoundedPanel(int width, int height, float radius, glm::vec4 fill, float border,
+                             glm::vec4 borderColour) {
+    SpriteCanvas canvas(width, height);
+    const glm::vec2 centre(width * 0.5f, height * 0.5f);
+    const glm::vec2 half = centre - glm::vec2(0.5f);
+    canvas.Fill([=](glm::vec2 p) { return shapes::RoundedBox(p, centre, half, radius); },
+                border > 0.0f ? borderColour : fill);
+    if (border > 0.0f) {
+        canvas.Fill(
+            [=](glm::vec2 p) {
+                return shapes::RoundedBox(p, centre, half - glm::vec2(border),
+                                          std::max(radius - border, 0.0f));
+            },
+            fill);
+    }
+    return canvas.ToBitmap();
+}
+
+Bitmap Sprites::PillButton(int width, int height, glm::vec4 colour) {
+    SpriteCanvas canvas(width, height);
+    const float h = static_cast<float>(height);
+    const float lip = h * 0.08f;
+    const glm::vec2 centre(width * 0.5f, (h - lip) * 0.5f);
+    const glm::vec2 half(width * 0.5f - 0.5f, (h - lip) * 0.5f - 0.5f);
+    // The darker lip peeks out below the face, reading as thickness.
+    canvas.Fill(
+        [=](glm::vec2 p) {
+            return shapes::RoundedBox(p, centre + glm::vec2(0, lip), half, half.y);
+        },
+        Shade(colour, 0.72f));
+    canvas.Fill([=](glm::vec2 p) { return shapes::RoundedBox(p, centre, half, half.y); },
+                [=](glm::vec2 p) {
+                    const float t = glm::clamp(p.y / (h - lip), 0.0f, 1.0f);
+                    return Shade(colour, glm::mix(1.15f, 0.95f, t));
+                });
+    // A soft glossy band across the top half.
+    canvas.Overlay(
+        [=](glm::vec2 p) {
+            return shapes::RoundedBox(p, centre - glm::vec2(0, half.y * 0.45f),
+                                      glm::vec2(half.x - half.y * 0.6f, half.y * 0.28f),
+                                      half.y * 0.28f);
+        },
+        glm::vec4(1, 1, 1, 0.28f));
+    return canvas.ToBitmap();
+}
+
+Bitmap Sprites::Coin(int size) {
+    SpriteCanvas canvas(size, size);
+    const float s = static_cast<float>(size);
+    const glm::vec2 c(s * 0.5f);
+    const float r = s * 0.5f - 1.0f;
+    const glm::vec4 rim(0.86f, 0.55f, 0.08f, 1.0f);
+    const glm::vec4 gold(1.0f, 0.80f, 0.16f, 1.0f);
+    const glm::vec4 light(1.0f, 0.93f, 0.45f, 1.0f);
+    canvas.Fill([=](glm::vec2 p) { return shapes::Circle(p, c, r); }, rim);
+    canvas.Fill([=](glm::vec2 p) { return shapes::Circle(p, c, r * 0.86f); },
+                [=](glm::vec2 p) {
+                    const float t = glm::clamp(
+                        glm::dot(p - c, glm::vec2(0.6f, 0.8f)) / r * 0.5f + 0.5f, 0.0f, 1.0f);
+                    return glm::mix(light, gold, t);
+                });
+    // Embossed inner ring and a star-like mark.
+    canvas.Fill(
+        [=](glm::vec2 p) { return shapes::Ring(shapes::Circle(p, c, r * 0.64f), s * 0.025f); },
+        Shade(gold, 0.82f));
+    std::vector<glm::vec2> star;
+    for (int i = 0; i < 10; ++i) {
+        const float a = -kPi * 0.5f + kPi * i / 5.0f;
+        const float rr = (i % 2 == 0 ? 0.40f : 0.18f) * r;
+        star.push_back(c + glm::vec2(std::cos(a), std::sin(a)) * rr);
+    }
+    canvas.Fill([=](glm::vec2 p) { return shapes::Polygon(p, star); }, Shade(gold, 0.86f));
+    // Shine: a soft white crescent at the top left.
+    canvas.Overlay(
+        [=](glm::vec2 p) {
+            return std::max(shapes::Circle(p, c, r * 0.78f),
+                            -shapes::Circle(p, c + glm::vec2(r * 0.12f), r * 0.74f));
+        },
+        glm::vec4(1, 1, 1, 0.75f));
+    canvas.Overlay(
+        [=](glm::vec2 p) {
+            return shapes::Circle(p, c + glm::vec2(-r * 0.42f, -r * 0.42f), r * 0.09f);
+        },
+        glm::vec4(1, 1, 1, 0.9f));
+    return canvas.ToBitmap();
+}
+
+Bitmap Sprites::ProgressMarker(int size, bool filled, glm::vec4 colour) {
+    SpriteCanvas canvas(size, size);
+    const float s = static_cast<float>(size);
+    const glm::vec2 c(s * 0.5f);
+    const float r = s * 0.5f - 1.0f;
+    if (filled) {
+        canvas.Fill([=](glm::vec2 p) { return shapes::Circle(p, c, r); }, kWhite);
+        canvas.Fill([=](glm::vec2 p) { return shapes::Circle(p, c, r * 0.78f); }, colour);
+        canvas.Overlay(
+            [=](glm::vec2 p) { return shapes::Circle(p, c - glm::vec2(r * 0.25f), r * 0.22f); },
+            glm::vec4(1, 1, 1, 0.45f));
+    } else {
+        canvas.Fill(
+            [=](glm::vec2 p) { return shapes::Ring(shapes::Circle(p, c, r * 0.86f), r * 0.12f); },
+            colour);
+    }
+    return canvas.ToBitmap();
+}
+
+Bitmap Sprites::Gear(int size, glm::vec4 colour) {
+    SpriteCanvas canvas(size, size);
+    const float s = static_cast<float>(size);
+    const glm::vec2 c(s * 0.5f);
+    const float outer = s * 0.47f;
+    const float inner = s * 0.36f;
+    canvas.Fill(
+        [=](glm::vec2 p) {
+            const glm::vec2 d = p - c;
+            const float angle = std::atan2(d.y, d.x);
+            // Eight teeth with rounded shoulders: a clamped cosine wave around the rim.
+            const float wave =
+                glm::clamp(std::cos(angle * 8.0f) * 2.2f + 0.3f, -1.0f, 1.0f) * 0.5f + 0.5f;
+            const float radius = glm::mix(inner, outer, wave);
+            return std::max(glm::length(d) - radius, -(glm::length(d) - s * 0.15f));
+        },
+        colour);
+    return canvas.ToBitmap();
+}
+
+Bitmap Sprites::ShoppingCart(int size, glm::vec4 colour) {
+    SpriteCanvas canvas(size, size);
+    const float s = static_cast<float>(size);
+    const float w = s * 0.055f;
+    const std::vector<glm::vec2> basket = {{s * 0.26f, s * 0.28f},
+                                           {s * 0.88f, s * 0.28f},
+                                           {s * 0.78f, s * 0.60f},
+                                           {s * 0.34f, s * 0.60f}};
+    canvas.Fill([=](glm::vec2 p) { return shapes::Polygon(p, basket); }, colour);
+    canvas.Fill(
+        [=](glm::vec2 p) {
+            float d = shapes::Segment(p, {s * 0.08f, s * 0.16f}, {s * 0.20f, s * 0.16f}, w);
+            d = std::min(d, shapes::Segment(p, {s * 0.20f, s * 0.16f}, {s * 0.34f, s * 0.70f}, w));
+            d = std::min(d, shapes::Segment(p, {s * 0.34f, s * 0.70f}, {s * 0.80f, s * 0.70f}, w));
+            d = std::min(d, shapes::Circle(p, {s * 0.38f, s * 0.84f}, s * 0.075f));
+            return std::min(d, shapes::Circle(p, {s * 0.74f, s * 0.84f}, s * 0.075f));
+        },
+        colour);
+    return canvas.ToBitmap();
+}
+
+Bitmap Sprites::Circle(int size, glm::vec4 colour) {
+    SpriteCanvas canvas(size, size);
+    const float s = static_cast<float>(size);
+    canvas.Fill(
+        [=](glm::vec2 p) { return shapes::Circle(p, glm::vec2(s * 0.5f), s * 0.5f - 1.0f); },
+        colour);
+    return canvas.ToBitmap();
+}
+
+Bitmap Sprites::Tick(int size, glm::vec4 colour) {
+    SpriteCanvas canvas(size, size);
+    const float s = static_cast<float>(size);
+    canvas.Fill(
+        [=](glm::vec2 p) {
+            const float w = s * 0.075f;
+            return std::min(shapes::Segment(p, {s * 0.18f, s * 0.52f}, {s * 0.40f, s * 0.74f}, w),
+                            shapes::Segment(p, {s * 0.40f, s * 0.74f}, {s * 0.82f, s * 0.28f}, w));
+        },
+        colour);
+    return canvas.ToBitmap();
+}
+
+Bitmap Sprites::SoundIcon(int size, bool on, glm::vec4 colour) {
+    SpriteCanvas canvas(size, size);
+    const float s = static_cast<float>(size);
+    const std::vector<glm::vec2> cone = {{s * 0.14f, s * 0.38f}, {s * 0.30f, s * 0.38f},
+                                         {s * 0.50f, s * 0.18f}, {s * 0.50f, s * 0.82f},
+                                         {s * 0.30f, s * 0.62f}, {s * 0.14f, s * 0.62f}};
+    canvas.Fill([=](glm::vec2 p) { return shapes::Polygon(p, cone) - s * 0.02f; }, colour);
+    if (on) {
+        const glm::vec2 c(s * 0.50f, s * 0.5f);
+        for (float radius : {s * 0.16f, s * 0.30f}) {
+            canvas.Fill(
+                [=](glm::vec2 p) {
+                    const glm::vec2 d = p - c;
+                    const float arc = shapes::Ring(glm::length(d) - radius, s * 0.035f);
+                    // Keep the right-hand part of the ring (within about 50 degrees of +X).
+                    const float wedge = std::abs(std::atan2(d.y, d.x)) - 0.9f;
+                    return std::max(arc, wedge * glm::length(d));
+                },
+                colour);
+        }
+    } else {
+        CrossOut(canvas, s, colour);
+    }
+    return canvas.ToBitmap();
+}
+
+Bitmap Sprites::VibrationIcon(int size, bool on, glm::vec4 colour) {
+    SpriteCanvas canvas(size, size);
+    const float s = static_cast<float>(size);
+    const glm::vec2 c(s * 0.5f);
+    canvas.Fill(
+        [=](glm::vec2 p) {
+            return shapes::Ring(shapes::RoundedBox(p, c, {s * 0.15f, s * 0.30f}, s * 0.06f),
+                                s * 0.035f);
+        },
+        colour);
+    canvas.Fill(
+        [=](glm::vec2 p) { return shapes::Circle(p, c + glm::vec2(0, s * 0.21f), s * 0.03f); },
+        colour);
+    if (on) {
+        canvas.Fill(
+            [=](glm::vec2 p) {
+                float d = 1e9f;
+                for (float side : {-1.0f, 1.0f}) {
+                    const float x0 = s * 0.5f + side * s * 0.26f;
+                    const float x1 = s * 0.5f + side * s * 0.34f;
+                    const float ys[] = {0.30f, 0.40f, 0.50f, 0.60f, 0.70f};
+                    for (int i = 0; i + 1 < 5; ++i) {
+                        const glm::vec2 a(i % 2 == 0 ? x0 : x1, s * ys[i]);
+                        const glm::vec2 b(i % 2 == 0 ? x1 : x0, s * ys[i + 1]);
+                        d = std::min(d, shapes::Segment(p, a, b, s * 0.025f));
+                    }
+                }
+                return d;
+            },
+            colour);
+    } else {
+        CrossOut(canvas, s, colour);
+    }
+    return canvas.ToBitmap();
+}
+
+Bitmap Sprites::SoftParticle(int size) {
+    Bitmap bitmap(size, size);
+    const float s = static_cast<float>(bitmap.Width());
+    for (int y = 0; y < bitmap.Height(); ++y) {
+        for (int x = 0; x < bitmap.Width(); ++x) {
+            const float d =
+                glm::length(glm::vec2(x + 0.5f, y + 0.5f) - glm::vec2(s * 0.5f)) / (s * 0.5f);
+            const float t = glm::clamp(1.0f - d, 0.0f, 1.0f);
+            const float alpha = t * t * (3.0f - 2.0f * t);
+            bitmap.Set(x, y, {255, 255, 255, static_cast<uint8_t>(std::lround(alpha * 255.0f))});
+        }
+    }
+    bitmap.MarkChanged();
+    return bitmap;
+}
+
+Bitmap Sprites::PaintSplat(int size, uint32_t seed) {
+    SpriteCanvas canvas(size, size);
+    const float s = static_cast<float>(size);
+    const glm::vec2 c(s * 0.5f);
+    uint32_t state = seed * 2654435761u + 0x9E3779B9u;
+    if (state == 0) {
+        state = 1;
+    }
+    struct Wave {
+        float frequency, amplitude, phase;
+    };
+    std::vector<Wave> waves;
+    for (int i = 0; i < 4; ++i) {
+        waves.push_back({static_cast<float>(3 + NextRandom(state) % 6),
+                         0.03f + RandomUnit(state) * 0.07f, RandomUnit(state) * 2.0f * kPi});
+    }
+    const float base = s * 0.30f;
+    canvas.Fill(
+        [=](glm::vec2 p) {
+            const glm::vec2 d = p - c;
+            const float angle = std::atan2(d.y, d.x);
+            float radius = 1.0f;
+            for (const Wave& w : waves) {
+                radius += w.amplitude * std::sin(angle * w.frequency + w.phase);
+            }
+            return (glm::length(d) - base * radius) * 0.8f;
+        },
+        kWhite);
+    const int droplets = 3 + static_cast<int>(NextRandom(state) % 4);
+    for (int i = 0; i < droplets; ++i) {
+        const float angle = RandomUnit(state) * 2.0f * kPi;
+        const float distance = s * (0.36f + RandomUnit(state) * 0.10f);
+        const float radius = s * (0.025f + RandomUnit(state) * 0.035f);
+        const glm::vec2 at = c + glm::vec2(std::cos(angle), std::sin(angle)) * distance;
+        canvas.Fill([=](glm::vec2 p) { return shapes::Circle(p, at, radius); }, kWhite);
+    }
+    return canvas.ToBitmap();
+}
+
+Bitmap Sprites::TrackTile(int size, TilePattern pattern, glm::vec4 light, glm::vec4 dark,
+                          int cells) {
+    Bitmap bitmap(size, size);
+    cells = std::max(cells, 1);
+    const float s = static_cast<float>(bitmap.Width());
+    auto byte = [](float v) {
+        return static_cast<uint8_t>(std::lround(glm::clamp(v, 0.0f, 1.0f) * 255.0f));
+    };
+    for (int y = 0; y < bitmap.Height(); ++y) {
+        for (int x = 0; x < bitmap.Width(); ++x) {
+            const float u = (x + 0.5f) / s * cells;
+            const float v = (y + 0.5f) / s * cells;
+            // Smooth the stripe edges over about a pixel so the texture does not shimmer.
+            const float edge = cells / s;
+            auto band = [edge](float t) {
+                // Signed distance to the dark half of each period, measured around the wrap.
+                const float offset = t - 0.75f;
+                const float fromDarkCentre = std::abs(offset - std::floor(offset + 0.5f));
+                return glm::smoothstep(-edge, edge, 0.25f - fromDarkCentre);
+            };
+            float mixAmount = band(v);
+            if (pattern == TilePattern::Checker) {
+                const float bu = band(u);
+                mixAmount = bu + mixAmount - 2.0f * bu * mixAmount;
+            }
+            const glm::vec4 colour = glm::mix(light, dark, glm::clamp(mixAmount, 0.0f, 1.0f));
+            bitmap.Set(x, y, {byte(colour.r), byte(colour.g), byte(colour.b), byte(colour.a)});
+        }
+    }
+    bitmap.MarkChanged();
+    return bitmap;
+}
+
+}  // namespace platform

@@ -1,0 +1,56 @@
+#pragma once
+// An OpenGL context in an SDL window, or headless through SDL's offscreen driver (EGL pbuffers,
+// no display needed). Asks for OpenGL 3.3 core with 4x multisampling and falls back to no
+// multisampling, then to OpenGL ES 3.0, before giving up with a clear message.
+
+#include <memory>
+#include <string>
+
+#include "platform/render/Bitmap.h"
+
+struct SDL_Window;
+
+namespace platform::gl {
+
+struct GlContextOptions {
+    int width = 540;
+    int height = 960;
+    bool headless = false;  // force SDL's offscreen video driver
+    std::string title = "juggle-runner";
+    bool vsync = true;
+    int samples = 4;        // multisampling; 0 for none
+    bool preferEs = false;  // try OpenGL ES 3.0 first (the browser's flavour), e.g. to test shaders
+};
+
+class GlContext {
+  public:
+    // Null (with a logged error, and `error` filled) when no context can be made.
+    static std::unique_ptr<GlContext> Create(const GlContextOptions& options,
+                                             std::string* error = nullptr);
+    ~GlContext();
+    GlContext(const GlContext&) = delete;
+    GlContext& operator=(const GlContext&) = delete;
+
+    SDL_Window* Window() const { return window_; }
+    // Size of the framebuffer in pixels (may differ from the window size on high-DPI screens).
+    int DrawableWidth() const;
+    int DrawableHeight() const;
+    bool IsEs() const { return es_; }
+    // Renderer and version strings, for the log.
+    std::string Description() const;
+
+    void MakeCurrent();
+    void Present();
+
+  private:
+    GlContext() = default;
+
+    SDL_Window* window_ = nullptr;
+    void* context_ = nullptr;
+    bool es_ = false;
+};
+
+// Reads the current framebuffer (call before Present) into a bitmap, top row first.
+Bitmap ReadPixels(int width, int height);
+
+}  // namespace platform::gl

@@ -1,0 +1,490 @@
+#include "platform/render/gl/GlRenderer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/matrix_inverse.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "platform/core/Log.h"
+#include "platform/render/Bitmap.h"
+#include "platform/render/CameraMatrices.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/gl/GlProgram.h"
+#include "platform/render/gl/GlQuadBatch.h"
+#include "platform/render/gl/GlResourceCache.h"
+#include "platform/render/gl/GlShaders.h"
+
+namespace platform::gl {
+
+namespace {
+glm::vec4 Premultiply(glm::vec4 colour, bool additive = false) {
+    const float a = glm::clamp(colour.a, 0.0f, 1.0f);
+    return {glm::vec3(colour) * a, additive ? 0.0f : a};
+}
+
+float ViewDepth(const glm::mat4& view, glm::vec3 position) {
+    return (view * glm::vec4(position, 1.0f)).z;
+}
+}  // namespace
+
+struct GlRenderer::View {
+    glm::mat4 view{1.0f};
+    glm::mat4 viewProjection{1.0f};
+    glm::vec3 right{1, 0, 0};
+    glm::vec3 up{0, 1, 0};
+    glm::vec3 forward{0, 0, 1};
+    glm::vec3 position{0.0f};
+};
+
+GlRenderer::GlRenderer() = default;
+
+GlRenderer::~GlRenderer() {
+    if (repeatSampler_) {
+        glDeleteSamplers(1, &repeatSampler_);
+        glDeleteSamplers(1, &clampSampler_);
+    }
+}
+
+std::unique_ptr<GlRenderer> GlRenderer::Create(std::string* error) {
+    std::unique_ptr<GlRenderer> renderer(new GlRenderer());
+    const std::string header = ShaderHeader(!epoxy_is_desktop_gl());
+    renderer->meshProgram_ = std::make_unique<GlProgram>();
+    renderer->quadProgram_ = std::make_unique<GlProgram>();
+    if (!renderer->meshProgram_->Build("mesh", header, kMeshVertexShader, kMeshFragmentShader) ||
+        !renderer->quadProgram_->Build("quad", header, kQuadVertexShader, kQuadFragmentShader)) {
+        if (error) {
+            *error = "the renderer's shaders do not build (see the log)";
+        }
+        return nullptr;
+    }
+    renderer->cache_ = std::make_unique<GlResourceCache>();
+    renderer->batch_ = std::make_unique<GlQuadBatch>();
+    renderer->defaultFont_ = Font::Load(Font::kBoldPath);
+
+    GLuint samplers[2];
+    glGenSamplers(2, samplers);
+    renderer->repeatSampler_ = samplers[0];
+    renderer->clampSampler_ = samplers[1];
+    glSamplerParameteri(samplers[0], GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glSamplerParameteri(samplers[0], GL_TEXTURE_WRAP_T, GL_REPEAT);
+    glSamplerParameteri(samplers[0], GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    glSamplerParameteri(samplers[0], GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    // UI sprites and glyphs sit in atlases or have transparent borders: no mipmaps, so
+    // neighbouring glyphs never bleed in.
+    glSamplerParameteri(samplers[1], GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(samplers[1], GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(samplers[1], GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glSamplerParameteri(samplers[1], GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    return renderer;
+}
+
+void GlRenderer::Draw(const RenderFrame& frame, int width, int height) {
+    stats_ = {};
+    batch_->ResetDrawCalls();
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    glViewport(0, 0, width, height);
+    const glm::vec4 clear = frame.camera.clearColour;
+    glClearColor(clear.r, clear.g, clear.b, 1.0f);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    View view;
+    view.view = ViewMatrix(frame.camera);
+    view.viewProjection =
+        ProjectionMatrix(frame.camera, static_cast<float>(width) / static_cast<float>(height)) *
+        view.view;
+    const glm::mat4 cameraToWorld = glm::inverse(view.view);
+    view.right = glm::vec3(cameraToWorld[0]);
+    view.up = glm::vec3(cameraToWorld[1]);
+    view.forward = glm::vec3(cameraToWorld[2]);
+    view.position = glm::vec3(cameraToWorld[3]);
+
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    DrawMeshes(frame, view);
+    DrawBillboards(frame, view);
+    DrawLabels(frame, view);
+    DrawUi(frame, width, height);
+
+    glBindSampler(0, 0);
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    stats_.drawCalls += batch_->DrawCalls();
+    stats_.uploads = cache_->UploadsThisFrame();
+    cache_->EndFrame();
+}
+
+void GlRenderer::DrawMeshes(const RenderFrame& frame, const View& view) {
+    std::vector<const MeshDraw*> opaque;
+    std::vector<std::pair<float, const MeshDraw*>> transparent;
+    for (const MeshDraw& draw : frame.meshes) {
+        if (!draw.mesh || draw.mesh->indices.empty()) {
+            continue;
+        }
+        if (draw.shader == ShaderKind::Transparent) {
+            const glm::vec3 centre =
+                glm::vec3(draw.model * glm::vec4(draw.mesh->bounds.Center(), 1.0f));
+            transparent.push_back({ViewDepth(view.view, centre), &draw});
+        } else {
+            opaque.push_back(&draw);
+        }
+    }
+    std::stable_sort(opaque.begin(), opaque.end(), [](const MeshDraw* a, const MeshDraw* b) {
+        if (a->sortKey != b->sortKey)
+            return a->sortKey < b->sortKey;
+        if (a->mesh != b->mesh)
+            return a->mesh < b->mesh;
+        return a->texture < b->texture;
+    });
+    std::stable_sort(transparent.begin(), transparent.end(), [](const auto& a, const auto& b) {
+        if (a.first != b.first)
+            return a.first > b.first;
+        return a.second->sortKey < b.second->sortKey;
+    });
+
+    GlProgram& program = *meshProgram_;
+    glUseProgram(program.Id());
+    glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE,
+                       glm::value_ptr(view.viewProjection));
+    glm::vec3 toLight = -frame.light.direction;
+    toLight = glm::dot(toLight, toLight) > 1e-12f ? glm::normalize(toLight) : glm::vec3(0, 1, 0);
+    const glm::vec3 lightColour = frame.light.colour * frame.light.intensity;
+    glUniform3fv(program.Uniform("uToLight"), 1, glm::value_ptr(toLight));
+    glUniform3fv(program.Uniform("uLightColour"), 1, glm::value_ptr(lightColour));
+    glUniform3fv(program.Uniform("uAmbient"), 1, glm::value_ptr(frame.ambient));
+    glUniform3fv(program.Uniform("uCameraPosition"), 1, glm::value_ptr(view.position));
+    glUniform4fv(program.Uniform("uFogColour"), 1, glm::value_ptr(frame.camera.fogColour));
+    glUniform2f(program.Uniform("uFogRange"), frame.camera.fogStart, frame.camera.fogEnd);
+    glUniform1i(program.Uniform("uTexture"), 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindSampler(0, repeatSampler_);
+
+    // Meshes follow the mesh convention (outward cross product) seen through a left-handed view,
+    // which makes front faces clockwise on screen.
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);
+    glDepthMask(GL_TRUE);
+    for (const MeshDraw* draw : opaque) {
+        DrawMesh(*draw);
+    }
+
+    DrawLines(frame, view);
+    DrawDecals(frame, view);
+
+    glUseProgram(program.Id());
+    glBindSampler(0, repeatSampler_);
+    glEnable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    for (const auto& entry : transparent) {
+        DrawMesh(*entry.second);
+    }
+    glDisable(GL_CULL_FACE);
+}
+
+void GlRenderer::DrawMesh(const MeshDraw& draw) {
+    GlProgram& program = *meshProgram_;
+    const GlMesh& mesh = cache_->MeshFor(*draw.mesh);
+    if (mesh.indexCount == 0) {
+        return;
+    }
+    glBindTexture(GL_TEXTURE_2D, cache_->TextureFor(draw.texture));
+    const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(draw.model));
+    glUniformMatrix4fv(program.Uniform("uModel"), 1, GL_FALSE, glm::value_ptr(draw.model));
+    glUniformMatrix3fv(program.Uniform("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
+    glUniform4f(program.Uniform("uUvTransform"), draw.uvTiling.x, draw.uvTiling.y, draw.uvOffset.x,
+                draw.uvOffset.y);
+    glUniform4fv(program.Uniform("uColour"), 1, glm::value_ptr(draw.colour));
+    glUniform1f(program.Uniform("uLit"), draw.shader == ShaderKind::Unlit ? 0.0f : 1.0f);
+    glBindVertexArray(mesh.vertexArray);
+    glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
+    ++stats_.drawCalls;
+    ++stats_.meshDraws;
+    stats_.triangles += mesh.indexCount / 3;
+}
+
+void GlRenderer::FlushQuads() {
+    batch_->Flush();
+}
+
+void GlRenderer::UseQuadProgram(const glm::mat4& viewProjection) {
+    glUseProgram(quadProgram_->Id());
+    glUniformMatrix4fv(quadProgram_->Uniform("uViewProjection"), 1, GL_FALSE,
+                       glm::value_ptr(viewProjection));
+    glUniform1i(quadProgram_->Uniform("uTexture"), 0);
+    glBindSampler(0, clampSampler_);
+}
+
+void GlRenderer::DrawDecals(const RenderFrame& frame, const View& view) {
+    if (frame.decals.empty()) {
+        return;
+    }
+    UseQuadProgram(view.viewProjection);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    // Pull decals towards the camera a little so they never fight with the surface they lie on.
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1.0f, -4.0f);
+    for (const Decal& decal : frame.decals) {
+        if (decal.colour.a <= 0.0f) {
+            continue;
+        }
+        batch_->SetTexture(cache_->TextureFor(decal.texture));
+        const glm::vec4 colour = Premultiply(decal.colour);
+        auto vertex = [&](float x, float z, glm::vec2 uv) {
+            QuadVertex q;
+            q.position = glm::vec3(decal.model * glm::vec4(x, 0.0f, z, 1.0f));
+            q.uv = uv;
+            q.local = uv;
+            q.colour = colour;
+            return q;
+        };
+        batch_->AddQuad(vertex(-0.5f, 0.5f, {0, 0}), vertex(0.5f, 0.5f, {1, 0}),
+                        vertex(0.5f, -0.5f, {1, 1}), vertex(-0.5f, -0.5f, {0, 1}));
+    }
+    FlushQuads();
+    glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void GlRenderer::DrawLines(const RenderFrame& frame, const View& view) {
+    if (frame.lines.empty()) {
+        return;
+    }
+    UseQuadProgram(view.viewProjection);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_TRUE);
+    batch_->SetTexture(cache_->TextureFor(nullptr));
+    for (const LineStrip& line : frame.lines) {
+        const size_t n = line.points.size();
+        if (n < 2) {
+            continue;
+        }
+        const glm::vec4 colour = Premultiply(line.colour);
+        // A side vector per point, across the strip and facing the camera.
+        std::vector<glm::vec3> sides(n);
+        for (size_t i = 0; i < n; ++i) {
+            glm::vec3 tangent =
+                line.points[std::min(i + 1, n - 1)] - line.points[i > 0 ? i - 1 : 0];
+            const glm::vec3 toCamera = view.position - line.points[i];
+            glm::vec3 side = glm::cross(tangent, toCamera);
+            sides[i] = glm::dot(side, side) > 1e-12f ? glm::normalize(side) * (line.width * 0.5f)
+                                                     : view.up * (line.width * 0.5f);
+        }
+        for (size_t i = 0; i + 1 < n; ++i) {
+            const float u0 = static_cast<float>(i) / (n - 1);
+            const float u1 = static_cast<float>(i + 1) / (n - 1);
+            auto vertex = [&](glm::vec3 p, float u, float v) {
+                QuadVertex q;
+                q.position = p;
+                q.uv = {0.5f, 0.5f};
+                q.local = {u, v};
+                q.colour = colour;
+                return q;
+            };
+            batch_->AddQuad(vertex(line.points[i] + sides[i], u0, 0),
+                            vertex(line.points[i + 1] + sides[i + 1], u1, 0),
+                            vertex(line.points[i + 1] - sides[i + 1], u1, 1),
+                            vertex(line.points[i] - sides[i], u0, 1));
+        }
+    }
+    FlushQuads();
+}
+
+void GlRenderer::DrawBillboards(const RenderFrame& frame, const View& view) {
+    if (frame.billboards.empty()) {
+        return;
+    }
+    std::vector<std::pair<float, const Billboard*>> sorted;
+    for (const Billboard& b : frame.billboards) {
+        sorted.push_back({ViewDepth(view.view, b.position), &b});
+    }
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    UseQuadProgram(view.viewProjection);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    for (const auto& entry : sorted) {
+        const Billboard& b = *entry.second;
+        batch_->SetTexture(cache_->TextureFor(b.texture));
+        const float c = std::cos(b.rotation) * b.size * 0.5f;
+        const float s = std::sin(b.rotation) * b.size * 0.5f;
+        const glm::vec3 right = view.right * c + view.up * s;
+        const glm::vec3 up = view.up * c - view.right * s;
+        const glm::vec4 colour = Premultiply(b.colour, b.additive);
+        auto vertex = [&](glm::vec3 p, glm::vec2 uv) {
+            QuadVertex q;
+            q.position = p;
+            q.uv = uv;
+            q.local = uv;
+            q.colour = colour;
+            return q;
+        };
+        batch_->AddQuad(
+            vertex(b.position - right + up, {0, 0}), vertex(b.position + right + up, {1, 0}),
+            vertex(b.position + right - up, {1, 1}), vertex(b.position - right - up, {0, 1}));
+    }
+    FlushQuads();
+}
+
+void GlRenderer::DrawLabels(const RenderFrame& frame, const View& view) {
+    if (frame.labels.empty()) {
+        return;
+    }
+    UseQuadProgram(view.viewProjection);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    for (const TextLabel& label : frame.labels) {
+        const Font* font = label.font ? label.font : defaultFont_.get();
+        if (!font || label.text.empty()) {
+            continue;
+        }
+        TextLayoutOptions options;
+        options.size = label.size;
+        options.align = label.align;
+        const TextLayout layout = font->Layout(label.text, options);
+        batch_->SetTexture(cache_->TextureFor(&font->Atlas()));
+        const glm::vec4 colour = Premultiply(label.colour);
+        const glm::vec2 half = layout.size * 0.5f;
+        auto point = [&](glm::vec2 p) {
+            return label.position + view.right * (p.x - half.x) - view.up * (p.y - half.y);
+        };
+        for (const GlyphQuad& g : layout.glyphs) {
+            auto vertex = [&](glm::vec2 p, glm::vec2 uv) {
+                QuadVertex q;
+                q.position = point(p);
+                q.uv = uv;
+                q.colour = colour;
+                return q;
+            };
+            batch_->AddQuad(
+                vertex(g.min, g.uvMin), vertex({g.max.x, g.min.y}, {g.uvMax.x, g.uvMin.y}),
+                vertex(g.max, g.uvMax), vertex({g.min.x, g.max.y}, {g.uvMin.x, g.uvMax.y}));
+        }
+    }
+    FlushQuads();
+}
+
+void GlRenderer::DrawUi(const RenderFrame& frame, int width, int height) {
+    if (frame.ui.empty()) {
+        return;
+    }
+    const glm::mat4 projection =
+        glm::ortho(0.0f, static_cast<float>(width), static_cast<float>(height), 0.0f, -1.0f, 1.0f);
+    glUseProgram(quadProgram_->Id());
+    glUniformMatrix4fv(quadProgram_->Uniform("uViewProjection"), 1, GL_FALSE,
+                       glm::value_ptr(projection));
+    glUniform1i(quadProgram_->Uniform("uTexture"), 0);
+    glBindSampler(0, clampSampler_);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    for (const UiElement& element : frame.ui) {
+        if (element.kind == UiElement::Kind::Quad) {
+            AddUiQuad(element.quad);
+        } else {
+            AddUiText(element.text);
+        }
+        ++stats_.uiElements;
+    }
+    FlushQuads();
+    glEnable(GL_DEPTH_TEST);
+}
+
+void GlRenderer::AddUiQuad(const UiQuad& quad) {
+    if (quad.size.x <= 0.0f || quad.size.y <= 0.0f || quad.colour.a <= 0.0f) {
+        return;
+    }
+    batch_->SetTexture(cache_->TextureFor(quad.sprite));
+    const glm::vec4 colour = Premultiply(quad.colour);
+    const glm::vec4 fill(static_cast<float>(quad.fill), glm::clamp(quad.fillAmount, 0.0f, 1.0f),
+                         static_cast<float>(quad.fillOrigin), quad.fillClockwise ? 1.0f : 0.0f);
+    const glm::vec2 centre = quad.position + quad.size * 0.5f;
+    const float c = std::cos(quad.rotation);
+    const float s = std::sin(quad.rotation);
+    auto place = [&](glm::vec2 local) {
+        const glm::vec2 d = local * quad.size - quad.size * 0.5f;
+        return glm::vec3(centre + glm::vec2(d.x * c - d.y * s, d.x * s + d.y * c), 0.0f);
+    };
+
+    // Grid lines of the quad in local (0..1) and uv space: 2 without slicing, 4 with it.
+    float xs[4] = {0.0f, 1.0f}, ys[4] = {0.0f, 1.0f};
+    float us[4] = {quad.uvMin.x, quad.uvMax.x}, vs[4] = {quad.uvMin.y, quad.uvMax.y};
+    int lines = 2;
+    if (quad.slice > 0.0f && quad.sprite && !quad.sprite->Empty()) {
+        const float border = quad.slice * std::max(quad.sliceScale, 0.0f);
+        const float bx = std::min(border, quad.size.x * 0.5f) / quad.size.x;
+        const float by = std::min(border, quad.size.y * 0.5f) / quad.size.y;
+        const float su = quad.slice / quad.sprite->Width();
+        const float sv = quad.slice / quad.sprite->Height();
+        const float x4[4] = {0.0f, bx, 1.0f - bx, 1.0f}, y4[4] = {0.0f, by, 1.0f - by, 1.0f};
+        const float u4[4] = {quad.uvMin.x, quad.uvMin.x + su, quad.uvMax.x - su, quad.uvMax.x};
+        const float v4[4] = {quad.uvMin.y, quad.uvMin.y + sv, quad.uvMax.y - sv, quad.uvMax.y};
+        std::copy(x4, x4 + 4, xs);
+        std::copy(y4, y4 + 4, ys);
+        std::copy(u4, u4 + 4, us);
+        std::copy(v4, v4 + 4, vs);
+        lines = 4;
+    }
+    for (int j = 0; j + 1 < lines; ++j) {
+        for (int i = 0; i + 1 < lines; ++i) {
+            auto vertex = [&](int xi, int yi) {
+                QuadVertex q;
+                q.local = {xs[xi], ys[yi]};
+                q.position = place(q.local);
+                q.uv = {us[xi], vs[yi]};
+                q.colour = colour;
+                q.fill = fill;
+                return q;
+            };
+            batch_->AddQuad(vertex(i, j), vertex(i + 1, j), vertex(i + 1, j + 1), vertex(i, j + 1));
+        }
+    }
+}
+
+void GlRenderer::AddUiText(const UiText& text) {
+    const Font* font = text.font ? text.font : defaultFont_.get();
+    if (!font || text.text.empty() || text.colour.a <= 0.0f) {
+        return;
+    }
+    TextLayoutOptions options;
+    options.size = text.fontSize;
+    options.align = text.align;
+    options.width = std::max(text.size.x, 0.0f);
+    options.wrap = text.wrap;
+    const TextLayout layout = font->Layout(text.text, options);
+    glm::vec2 origin = text.position;
+    if (text.verticalAlign == TextVerticalAlign::Middle) {
+        origin.y += (text.size.y - layout.size.y) * 0.5f;
+    } else if (text.verticalAlign == TextVerticalAlign::Bottom) {
+        origin.y += text.size.y - layout.size.y;
+    }
+    batch_->SetTexture(cache_->TextureFor(&font->Atlas()));
+    auto emit = [&](glm::vec2 offset, glm::vec4 colour) {
+        for (const GlyphQuad& g : layout.glyphs) {
+            auto vertex = [&](glm::vec2 p, glm::vec2 uv) {
+                QuadVertex q;
+                q.position = glm::vec3(origin + offset + p, 0.0f);
+                q.uv = uv;
+                q.colour = colour;
+                return q;
+            };
+            batch_->AddQuad(
+                vertex(g.min, g.uvMin), vertex({g.max.x, g.min.y}, {g.uvMax.x, g.uvMin.y}),
+                vertex(g.max, g.uvMax), vertex({g.min.x, g.max.y}, {g.uvMin.x, g.uvMax.y}));
+        }
+    };
+    if (text.shadowOffset != glm::vec2(0.0f) && text.shadowColour.a > 0.0f) {
+        emit(text.shadowOffset, Premultiply(glm::vec4(glm::vec3(text.shadowColour),
+                                                      text.shadowColour.a * text.colour.a)));
+    }
+    emit(glm::vec2(0.0f), Premultiply(text.colour));
+}
+
+}  // namespace platform::gl

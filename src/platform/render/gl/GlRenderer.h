@@ -1,0 +1,73 @@
+#pragma once
+// Draws a RenderFrame with OpenGL 3.3 core or OpenGL ES 3.0 (picked from the current context).
+//
+// Order of a frame: clear; opaque meshes (by sort key, then mesh and texture to save state
+// changes); line strips; decals in list order; transparent meshes back to front; billboards back to
+// front; 3D text; then the UI list in its own order on top. All blending is premultiplied alpha
+// (ONE, ONE_MINUS_SRC_ALPHA): textures are premultiplied at upload, colours in the shaders.
+// Needs a current GL context for its whole life (construction, drawing and destruction).
+
+#include <memory>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "platform/render/Font.h"
+#include "platform/render/RenderFrame.h"
+
+namespace platform::gl {
+
+class GlProgram;
+class GlQuadBatch;
+class GlResourceCache;
+
+struct RenderStats {
+    int drawCalls = 0;
+    int meshDraws = 0;  // meshes drawn (null meshes and empty ones are skipped)
+    int triangles = 0;  // in mesh draws
+    int uploads = 0;    // meshes and textures sent to the GPU this frame
+    int uiElements = 0;
+};
+
+class GlRenderer {
+  public:
+    // Null (with a logged error, and `error` filled) when the shaders do not build.
+    static std::unique_ptr<GlRenderer> Create(std::string* error = nullptr);
+    ~GlRenderer();
+    GlRenderer(const GlRenderer&) = delete;
+    GlRenderer& operator=(const GlRenderer&) = delete;
+
+    // Draws into the currently bound framebuffer, `width` x `height` pixels.
+    void Draw(const RenderFrame& frame, int width, int height);
+
+    const RenderStats& Stats() const { return stats_; }
+    // The bold font used where a text has none; null if it could not be loaded (text is skipped).
+    const Font* DefaultFont() const { return defaultFont_.get(); }
+
+  private:
+    GlRenderer();
+    struct View;
+
+    void DrawMeshes(const RenderFrame& frame, const View& view);
+    void DrawMesh(const MeshDraw& draw);
+    void DrawLines(const RenderFrame& frame, const View& view);
+    void DrawDecals(const RenderFrame& frame, const View& view);
+    void UseQuadProgram(const glm::mat4& viewProjection);
+    void DrawBillboards(const RenderFrame& frame, const View& view);
+    void DrawLabels(const RenderFrame& frame, const View& view);
+    void DrawUi(const RenderFrame& frame, int width, int height);
+    void AddUiQuad(const UiQuad& quad);
+    void AddUiText(const UiText& text);
+    void FlushQuads();
+
+    std::unique_ptr<GlProgram> meshProgram_;
+    std::unique_ptr<GlProgram> quadProgram_;
+    std::unique_ptr<GlResourceCache> cache_;
+    std::unique_ptr<GlQuadBatch> batch_;
+    std::unique_ptr<Font> defaultFont_;
+    unsigned repeatSampler_ = 0;
+    unsigned clampSampler_ = 0;
+    RenderStats stats_;
+};
+
+}  // namespace platform::gl

@@ -1,0 +1,132 @@
+#include "platform/render/gl/GlShaders.h"
+
+namespace platform::gl {
+
+std::string ShaderHeader(bool es) {
+    return es ? "#version 300 es\nprecision highp float;\nprecision mediump sampler2D;\n"
+              : "#version 330 core\n";
+}
+
+const char* const kMeshVertexShader = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uModel;
+uniform mat4 uViewProjection;
+uniform mat3 uNormalMatrix;
+uniform vec4 uUvTransform;  // tiling xy, offset zw
+out vec3 vWorldPosition;
+out vec3 vNormal;
+out vec2 vUv;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vWorldPosition = world.xyz;
+    vNormal = uNormalMatrix * aNormal;
+    // Bitmaps are uploaded top row first, mesh V grows upwards.
+    vUv = vec2(aUv.x, 1.0 - aUv.y) * uUvTransform.xy + uUvTransform.zw;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+// Soft, bright shading for a casual look: half-Lambert diffuse, a sky/ground tinted ambient,
+// a faint rim and highlight, and fog that melts distant geometry into the horizon colour.
+// Output is premultiplied alpha.
+const char* const kMeshFragmentShader = R"(
+in vec3 vWorldPosition;
+in vec3 vNormal;
+in vec2 vUv;
+uniform sampler2D uTexture;
+uniform vec4 uColour;
+uniform float uLit;
+uniform vec3 uToLight;
+uniform vec3 uLightColour;
+uniform vec3 uAmbient;
+uniform vec3 uCameraPosition;
+uniform vec4 uFogColour;
+uniform vec2 uFogRange;
+layout(location = 0) out vec4 outColour;
+void main() {
+    vec4 texel = texture(uTexture, vUv);
+    vec3 base = uColour.rgb * texel.rgb;
+    float alpha = uColour.a * texel.a;
+    vec3 toCamera = uCameraPosition - vWorldPosition;
+    float distance = length(toCamera);
+    vec3 colour = base;
+    if (uLit > 0.5) {
+        vec3 n = normalize(vNormal);
+        vec3 v = toCamera / max(distance, 1e-4);
+        float wrap = dot(n, uToLight) * 0.5 + 0.5;
+        float diffuse = wrap * wrap;
+        vec3 ambient = uAmbient * mix(0.8, 1.15, n.y * 0.5 + 0.5);
+        float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * 0.22;
+        float highlight = pow(max(dot(n, normalize(uToLight + v)), 0.0), 40.0) * 0.18;
+        colour = base * (ambient + uLightColour * diffuse) + (rim + highlight) * uLightColour * texel.a;
+    }
+    if (uFogRange.y > uFogRange.x) {
+        float fog = smoothstep(uFogRange.x, uFogRange.y, distance);
+        colour = mix(colour, uFogColour.rgb * texel.a, fog);
+    }
+    outColour = vec4(colour * uColour.a, alpha);
+}
+)";
+
+const char* const kQuadVertexShader = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec2 aLocal;
+layout(location = 3) in vec4 aColour;
+layout(location = 4) in vec4 aFill;
+uniform mat4 uViewProjection;
+out vec2 vUv;
+out vec2 vLocal;
+out vec4 vColour;
+out vec4 vFill;
+void main() {
+    vUv = aUv;
+    vLocal = aLocal;
+    vColour = aColour;
+    vFill = aFill;
+    gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+// Quads, glyphs, billboards and ribbons. The vertex colour is premultiplied (alpha 0 adds light).
+// vFill = (method, amount, origin, clockwise); vLocal is the position in the element, (0,0) at
+// its top-left, (1,1) at its bottom-right.
+const char* const kQuadFragmentShader = R"(
+in vec2 vUv;
+in vec2 vLocal;
+in vec4 vColour;
+in vec4 vFill;
+uniform sampler2D uTexture;
+layout(location = 0) out vec4 outColour;
+float FillMask() {
+    int method = int(vFill.x + 0.5);
+    float amount = vFill.y;
+    if (method == 0 || amount >= 1.0) return 1.0;
+    if (amount <= 0.0) return 0.0;
+    int origin = int(vFill.z + 0.5);
+    float t;
+    float width;
+    if (method == 1) {
+        t = origin == 1 ? 1.0 - vLocal.x : vLocal.x;
+        width = fwidth(vLocal.x);
+    } else if (method == 2) {
+        t = origin == 3 ? vLocal.y : 1.0 - vLocal.y;
+        width = fwidth(vLocal.y);
+    } else {
+        vec2 d = vec2(vLocal.x - 0.5, 0.5 - vLocal.y);
+        float angle = atan(d.x, d.y);  // clockwise from 12 o'clock
+        float start = origin == 3 ? 0.0 : origin == 1 ? 1.5707963 : origin == 2 ? 3.1415927 : 4.712389;
+        float turn = (vFill.w > 0.5 ? angle - start : start - angle) / 6.2831853;
+        t = turn - floor(turn);
+        width = length(fwidth(vLocal)) / (6.2831853 * max(length(d), 1e-3));
+    }
+    return clamp((amount - t) / max(width, 1e-5) + 0.5, 0.0, 1.0);
+}
+void main() {
+    outColour = texture(uTexture, vUv) * vColour * FillMask();
+}
+)";
+
+}  // namespace platform::gl

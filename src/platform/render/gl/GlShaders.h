@@ -1,0 +1,17 @@
+#pragma once
+// Shader sources for the GL backend, written to the subset that both OpenGL 3.3 core and
+// OpenGL ES 3.0 (WebGL 2) accept; only the first line differs between the two.
+
+#include <string>
+
+namespace platform::gl {
+
+// "#version 330 core" on desktop GL, "#version 300 es" plus precision on GL ES.
+std::string ShaderHeader(bool es);
+
+extern const char* const kMeshVertexShader;
+extern const char* const kMeshFragmentShader;
+extern const char* const kQuadVertexShader;
+extern const char* const kQuadFragmentShader;
+
+}  // namespace platform::gl

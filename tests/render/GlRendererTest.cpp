@@ -1,0 +1,489 @@
+// Draws known frames offscreen (no display needed) and checks the pixels.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/render/Mesh.h"
+#include "platform/render/PngFile.h"
+#include "platform/render/Sprites.h"
+#include "platform/render/gl/GlContext.h"
+#include "platform/render/gl/GlRenderer.h"
+
+// Mesa's drivers are unloaded with dlclose, after which the leak checker cannot symbolise (and
+// misreports) their allocations; keeping them loaded avoids the false reports. The software
+// rasteriser also keeps a few buffers until process exit; those are the driver's, not ours.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:swrast_dri.so\nleak:libdbus-1.so\n";
+}
+extern "C" int dlclose(void*) {
+    return 0;
+}
+
+namespace platform::gl {
+namespace {
+
+constexpr int kWidth = 180;
+constexpr int kHeight = 320;
+
+class GlRendererTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        GlContextOptions options;
+        options.width = kWidth;
+        options.height = kHeight;
+        options.headless = true;
+        options.vsync = false;
+        context_ = GlContext::Create(options, &contextError_).release();
+        if (context_) {
+            renderer_ = GlRenderer::Create().release();
+        }
+    }
+    static void TearDownTestSuite() {
+        delete renderer_;
+        renderer_ = nullptr;
+        delete context_;
+        context_ = nullptr;
+    }
+    void SetUp() override {
+        if (!context_) {
+            GTEST_SKIP() << "no GL context could be created: " << contextError_;
+        }
+        ASSERT_NE(renderer_, nullptr) << "the renderer's shaders did not build";
+    }
+
+    static Bitmap Render(const RenderFrame& frame, const char* png = nullptr) {
+        renderer_->Draw(frame, kWidth, kHeight);
+        Bitmap pixels = ReadPixels(kWidth, kHeight);
+        if (png) {
+            WritePng(pixels, std::string(JR_TEST_BINARY_DIR) + "/" + png);
+        }
+        return pixels;
+    }
+
+    // A frame with no fog, a camera in front of the origin and a dark clear colour.
+    static RenderFrame PlainFrame(glm::vec4 clear = {0.0f, 0.0f, 0.0f, 1.0f}) {
+        RenderFrame frame;
+        frame.camera.position = {0, 0, -5};
+        frame.camera.forward = {0, 0, 1};
+        frame.camera.clearColour = clear;
+        frame.camera.fogEnd = 0.0f;
+        return frame;
+    }
+
+    static GlContext* context_;
+    static GlRenderer* renderer_;
+    static std::string contextError_;
+};
+GlContext* GlRendererTest::context_ = nullptr;
+GlRenderer* GlRendererTest::renderer_ = nullptr;
+std::string GlRendererTest::contextError_;
+
+::testing::AssertionResult Near(Rgba8 actual, glm::vec3 expected, int tolerance = 40) {
+    const int e[3] = {static_cast<int>(expected.r * 255), static_cast<int>(expected.g * 255),
+                      static_cast<int>(expected.b * 255)};
+    const int a[3] = {actual.r, actual.g, actual.b};
+    for (int i = 0; i < 3; ++i) {
+        if (std::abs(a[i] - e[i]) > tolerance) {
+            return ::testing::AssertionFailure()
+                   << "pixel (" << a[0] << "," << a[1] << "," << a[2] << ") is not near (" << e[0]
+                   << "," << e[1] << "," << e[2] << ")";
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+int Brightness(Rgba8 p) {
+    return p.r + p.g + p.b;
+}
+
+TEST_F(GlRendererTest, DrawsABoxUiQuadAndTextWhereTheyBelong) {
+    RenderFrame frame = PlainFrame({0.1f, 0.2f, 0.9f, 1.0f});
+    frame.light.direction = {0, 0, 1};  // from behind the camera, straight at the box
+    frame.ambient = glm::vec3(0.3f);
+    MeshDraw box;
+    box.mesh = Mesh::Box().get();
+    box.model = glm::scale(glm::mat4(1.0f), glm::vec3(1.5f));
+    box.colour = {1, 0, 0, 1};
+    frame.meshes.push_back(box);
+    TextLabel label;
+    label.text = "88";
+    label.position = {0, 1.8f, 0};
+    label.size = 1.0f;
+    label.colour = {1, 1, 0, 1};
+    frame.labels.push_back(label);
+    UiQuad corner;
+    corner.position = {0, 0};
+    corner.size = {40, 40};
+    corner.colour = {0, 1, 0, 1};
+    frame.AddUi(corner);
+    UiText text;
+    text.text = "HI";
+    text.position = {0, kHeight - 60.0f};
+    text.size = {kWidth, 60};
+    text.fontSize = 56;
+    text.colour = {1, 1, 1, 1};
+    frame.AddUi(text);
+
+    const Bitmap image = Render(frame, "render_known_frame.png");
+    EXPECT_TRUE(Near(image.At(kWidth / 2, kHeight / 2), {1, 0, 0}, 60)) << "box in the centre";
+    EXPECT_TRUE(Near(image.At(kWidth - 3, 3), {0.1f, 0.2f, 0.9f}, 8)) << "clear colour in a corner";
+    EXPECT_TRUE(Near(image.At(20, 20), {0, 1, 0}, 8)) << "UI quad top-left";
+
+    int white = 0, yellow = 0;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const Rgba8 p = image.At(x, y);
+            if (y > kHeight - 60 && p.r > 220 && p.g > 220 && p.b > 220)
+                ++white;
+            if (y < kHeight / 2 && p.r > 200 && p.g > 200 && p.b < 80)
+                ++yellow;
+        }
+    }
+    EXPECT_GT(white, 100) << "UI text along the bottom";
+    EXPECT_GT(yellow, 50) << "label above the box";
+    const RenderStats& stats = renderer_->Stats();
+    EXPECT_EQ(stats.meshDraws, 1);
+    EXPECT_EQ(stats.uiElements, 2);
+    // One mesh, one label batch, and the UI in two runs (white texture, then the font atlas).
+    EXPECT_EQ(stats.drawCalls, 4);
+}
+
+TEST_F(GlRendererTest, BackFacesAreCulledAndFrontFacesDrawn) {
+    struct Case {
+        const char* name;
+        std::shared_ptr<const Mesh> (*mesh)();
+        glm::vec3 cameraPosition;
+        glm::vec3 forward;
+        bool visible;
+    };
+    const Case cases[] = {
+        {"plane from above", &Mesh::Plane, {0, 5, 0}, {0, -1, 0}, true},
+        {"plane from below", &Mesh::Plane, {0, -5, 0}, {0, 1, 0}, false},
+        {"quad from -Z", &Mesh::Quad, {0, 0, -3}, {0, 0, 1}, true},
+        {"quad from +Z", &Mesh::Quad, {0, 0, 3}, {0, 0, -1}, false},
+        {"box from +X", &Mesh::Box, {4, 0, 0}, {-1, 0, 0}, true},
+    };
+    for (const Case& c : cases) {
+        RenderFrame frame = PlainFrame();
+        frame.camera.position = c.cameraPosition;
+        frame.camera.forward = c.forward;
+        MeshDraw draw;
+        draw.mesh = c.mesh().get();
+        draw.shader = ShaderKind::Unlit;
+        draw.colour = {0, 1, 0, 1};
+        frame.meshes.push_back(draw);
+        const Rgba8 centre = Render(frame).At(kWidth / 2, kHeight / 2);
+        EXPECT_EQ(Near(centre, {0, 1, 0}, 10), c.visible) << c.name;
+    }
+}
+
+TEST_F(GlRendererTest, ScreenRightIsWorldPlusXLookingAlongPlusZ) {
+    RenderFrame frame = PlainFrame();
+    MeshDraw draw;
+    draw.mesh = Mesh::Box().get();
+    draw.shader = ShaderKind::Unlit;
+    draw.colour = {1, 0, 0, 1};
+    draw.model = glm::translate(glm::mat4(1.0f), {1.0f, 0, 0}) *
+                 glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
+    frame.meshes.push_back(draw);
+    const Bitmap image = Render(frame);
+    EXPECT_TRUE(Near(image.At(kWidth * 3 / 4, kHeight / 2), {1, 0, 0}, 10));
+    EXPECT_TRUE(Near(image.At(kWidth / 4, kHeight / 2), {0, 0, 0}, 10));
+}
+
+TEST_F(GlRendererTest, TransparentDrawsBlendBackToFrontWhateverTheListOrder) {
+    RenderFrame frame = PlainFrame();
+    MeshDraw quad;
+    quad.mesh = Mesh::Quad().get();
+    quad.shader = ShaderKind::Transparent;
+    quad.model = glm::scale(glm::mat4(1.0f), glm::vec3(3.0f));
+    quad.colour = {1, 0, 0, 0.8f};  // near, listed first
+    frame.meshes.push_back(quad);
+    quad.model =
+        glm::translate(glm::mat4(1.0f), {0, 0, 2}) * glm::scale(glm::mat4(1.0f), glm::vec3(6.0f));
+    quad.colour = {0, 1, 0, 0.8f};  // far
+    frame.meshes.push_back(quad);
+    frame.light.direction = {0, 0, 1};
+    frame.ambient = glm::vec3(0.0f);
+    frame.light.intensity = 1.0f;
+    const Rgba8 p = Render(frame).At(kWidth / 2, kHeight / 2);
+    EXPECT_GT(p.r, 2 * p.g) << "red in front of green: " << int(p.r) << "," << int(p.g);
+    EXPECT_GT(p.g, 10) << "green shows through";
+}
+
+TEST_F(GlRendererTest, FogMeltsDistantGeometryIntoTheFogColour) {
+    RenderFrame frame = PlainFrame();
+    frame.camera.fogColour = {1, 1, 1, 1};
+    frame.camera.fogStart = 10;
+    frame.camera.fogEnd = 50;
+    MeshDraw draw;
+    draw.mesh = Mesh::Box().get();
+    draw.shader = ShaderKind::Unlit;
+    draw.colour = {0, 0, 1, 1};
+    draw.model = glm::translate(glm::mat4(1.0f), {0, 0, 100}) *
+                 glm::scale(glm::mat4(1.0f), glm::vec3(40.0f));
+    frame.meshes.push_back(draw);
+    EXPECT_TRUE(Near(Render(frame).At(kWidth / 2, kHeight / 2), {1, 1, 1}, 6));
+    frame.meshes[0].model = glm::scale(glm::mat4(1.0f), glm::vec3(1.0f));
+    EXPECT_TRUE(Near(Render(frame).At(kWidth / 2, kHeight / 2), {0, 0, 1}, 6));
+}
+
+TEST_F(GlRendererTest, LitSideIsBrighterThanTheShadedSide) {
+    RenderFrame frame = PlainFrame();
+    frame.light.direction = {1, 0, 0};  // travelling to +X: lights the left side (-X) of the sphere
+    frame.ambient = glm::vec3(0.2f);
+    MeshDraw draw;
+    draw.mesh = Mesh::Sphere().get();
+    draw.model = glm::scale(glm::mat4(1.0f), glm::vec3(3.0f));
+    draw.colour = {1, 1, 1, 1};
+    frame.meshes.push_back(draw);
+    const Bitmap image = Render(frame, "render_lit_sphere.png");
+    const Rgba8 left = image.At(kWidth / 2 - 30, kHeight / 2);
+    const Rgba8 right = image.At(kWidth / 2 + 30, kHeight / 2);
+    EXPECT_GT(Brightness(left), Brightness(right) + 150);
+}
+
+TEST_F(GlRendererTest, UiFillMethodsRevealThePartUpToTheAmount) {
+    struct Case {
+        const char* name;
+        FillMethod method;
+        FillOrigin origin;
+        float amount;
+        std::vector<glm::ivec2> shown;
+        std::vector<glm::ivec2> hidden;
+    };
+    // The quad covers (0,0)..(160,160); its centre is (80,80).
+    const Case cases[] = {
+        {"horizontal from left",
+         FillMethod::Horizontal,
+         FillOrigin::Left,
+         0.5f,
+         {{40, 80}},
+         {{120, 80}}},
+        {"horizontal from right",
+         FillMethod::Horizontal,
+         FillOrigin::Right,
+         0.25f,
+         {{150, 80}},
+         {{100, 80}, {40, 80}}},
+        {"vertical from bottom",
+         FillMethod::Vertical,
+         FillOrigin::Bottom,
+         0.5f,
+         {{80, 120}},
+         {{80, 40}}},
+        {"radial quarter from top",
+         FillMethod::Radial,
+         FillOrigin::Top,
+         0.25f,
+         {{120, 40}},
+         {{40, 40}, {40, 120}, {120, 120}}},
+        {"radial three quarters",
+         FillMethod::Radial,
+         FillOrigin::Top,
+         0.75f,
+         {{120, 40}, {120, 120}, {40, 120}},
+         {{40, 40}}},
+        {"radial empty", FillMethod::Radial, FillOrigin::Top, 0.0f, {}, {{120, 40}, {40, 120}}},
+    };
+    for (const Case& c : cases) {
+        RenderFrame frame = PlainFrame();
+        UiQuad quad;
+        quad.size = {160, 160};
+        quad.fill = c.method;
+        quad.fillOrigin = c.origin;
+        quad.fillAmount = c.amount;
+        frame.AddUi(quad);
+        const Bitmap image = Render(frame);
+        for (glm::ivec2 p : c.shown) {
+            EXPECT_TRUE(Near(image.At(p.x, p.y), {1, 1, 1}, 8))
+                << c.name << " at " << p.x << "," << p.y;
+        }
+        for (glm::ivec2 p : c.hidden) {
+            EXPECT_TRUE(Near(image.At(p.x, p.y), {0, 0, 0}, 8))
+                << c.name << " at " << p.x << "," << p.y;
+        }
+    }
+}
+
+TEST_F(GlRendererTest, SpritesBlendWithTheirAlphaAndNineSliceKeepsCorners) {
+    const Bitmap panel = Sprites::RoundedPanel(64, 64, 24);
+    RenderFrame frame = PlainFrame();
+    UiQuad quad;
+    quad.sprite = &panel;
+    quad.position = {10, 10};
+    quad.size = {160, 100};
+    quad.slice = 28;
+    quad.colour = {1, 0.5f, 0, 1};
+    frame.AddUi(quad);
+    const Bitmap image = Render(frame);
+    EXPECT_TRUE(Near(image.At(90, 60), {1, 0.5f, 0}, 8)) << "inside the panel";
+    EXPECT_TRUE(Near(image.At(11, 11), {0, 0, 0}, 8)) << "the rounded corner is transparent";
+    EXPECT_TRUE(Near(image.At(30, 60), {1, 0.5f, 0}, 8)) << "the left edge is not squashed";
+}
+
+TEST_F(GlRendererTest, TexturesAndMeshesUploadOnceAndAgainWhenChanged) {
+    Bitmap tile = Sprites::TrackTile(32, Sprites::TilePattern::Checker, {1, 1, 1, 1},
+                                     {0.2f, 0.2f, 0.2f, 1}, 2);
+    Mesh triangle;
+    triangle.positions = {{-1, -1, 0}, {0, 1, 0}, {1, -1, 0}};
+    triangle.normals = {{0, 0, -1}, {0, 0, -1}, {0, 0, -1}};
+    triangle.uvs = {{0, 0}, {0.5f, 1}, {1, 0}};
+    triangle.indices = {0, 1, 2, 0, 1, 7};  // the second triangle points past the vertices
+    triangle.Finish();
+    RenderFrame frame = PlainFrame();
+    MeshDraw draw;
+    draw.mesh = &triangle;
+    draw.texture = &tile;
+    draw.uvTiling = {4, 4};
+    draw.shader = ShaderKind::Unlit;
+    frame.meshes.push_back(draw);
+    Render(frame);
+    EXPECT_EQ(renderer_->Stats().uploads, 2);
+    EXPECT_EQ(renderer_->Stats().triangles, 1) << "the bad triangle is dropped";
+    Render(frame);
+    EXPECT_EQ(renderer_->Stats().uploads, 0);
+    tile.MarkChanged();
+    Render(frame);
+    EXPECT_EQ(renderer_->Stats().uploads, 1);
+    triangle.indices.resize(3);
+    triangle.Finish();
+    Render(frame);
+    EXPECT_EQ(renderer_->Stats().uploads, 1) << "an edited mesh goes up again";
+    EXPECT_EQ(renderer_->Stats().triangles, 1);
+}
+
+TEST_F(GlRendererTest, TrackTextureTilesAcrossAPlane) {
+    const Bitmap tile =
+        Sprites::TrackTile(64, Sprites::TilePattern::Checker, {1, 1, 1, 1}, {0, 0, 0, 1}, 2);
+    RenderFrame frame = PlainFrame({0, 0, 1, 1});
+    frame.camera.position = {0, 6, 0};
+    frame.camera.forward = {0, -1, 0};
+    frame.camera.up = {0, 0, 1};
+    MeshDraw draw;
+    draw.mesh = Mesh::Plane().get();
+    draw.texture = &tile;
+    draw.uvTiling = {8, 8};
+    draw.shader = ShaderKind::Unlit;
+    frame.meshes.push_back(draw);
+    const Bitmap image = Render(frame, "render_track_tile.png");
+    int light = 0, dark = 0;
+    for (int y = kHeight / 4; y < kHeight * 3 / 4; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const Rgba8 p = image.At(x, y);
+            light += p.r > 200 && p.b > 200;
+            dark += p.r < 50 && p.b < 50;
+        }
+    }
+    EXPECT_GT(light, kWidth * kHeight / 8);
+    EXPECT_GT(dark, kWidth * kHeight / 8);
+}
+
+TEST_F(GlRendererTest, BillboardsAndLinesFaceTheCamera) {
+    const Bitmap particle = Sprites::SoftParticle(32);
+    RenderFrame frame = PlainFrame();
+    frame.camera.position = {3, 2, -4};
+    frame.camera.forward = glm::normalize(-frame.camera.position);
+    Billboard glow;
+    glow.texture = &particle;
+    glow.size = 2.0f;
+    glow.colour = {1, 0.8f, 0.2f, 1};
+    glow.additive = true;
+    frame.billboards.push_back(glow);
+    LineStrip line;
+    line.points = {{-2, -1.5f, 0}, {0, -1.5f, 0}, {2, -1.5f, 0}};
+    line.width = 0.3f;
+    line.colour = {0, 1, 1, 1};
+    frame.lines.push_back(line);
+    const Bitmap image = Render(frame, "render_billboard_line.png");
+    EXPECT_GT(image.At(kWidth / 2, kHeight / 2).r, 200) << "glow at the centre";
+    int cyan = 0;
+    for (const Rgba8& p : image.Pixels()) {
+        cyan += p.r < 40 && p.g > 200 && p.b > 200;
+    }
+    EXPECT_GT(cyan, 100) << "the line strip has width on screen";
+}
+
+TEST_F(GlRendererTest, DecalsLieOnTheGroundAndShareOneDrawCallPerTexture) {
+    const Bitmap splat = Sprites::Circle(64);
+    RenderFrame frame = PlainFrame({0, 0, 1, 1});
+    frame.camera.position = {0, 6, 0};
+    frame.camera.forward = {0, -1, 0};
+    frame.camera.up = {0, 0, 1};
+    MeshDraw ground;
+    ground.mesh = Mesh::Plane().get();
+    ground.shader = ShaderKind::Unlit;
+    ground.colour = {0.5f, 0.5f, 0.5f, 1};
+    frame.meshes.push_back(ground);
+    for (int i = 0; i < 50; ++i) {
+        Decal decal;
+        decal.texture = &splat;
+        decal.colour = {1, 0, 0, 1};
+        decal.model =
+            glm::translate(glm::mat4(1.0f), {-2.0f + (i % 10) * 0.4f, 0, -1.0f + (i / 10) * 0.5f}) *
+            glm::scale(glm::mat4(1.0f), glm::vec3(0.3f));
+        frame.decals.push_back(decal);
+    }
+    frame.decals.back().model = glm::scale(glm::mat4(1.0f), glm::vec3(1.5f));  // one big one on top
+    const Bitmap image = Render(frame, "render_decals.png");
+    EXPECT_TRUE(Near(image.At(kWidth / 2, kHeight / 2), {1, 0, 0}, 10))
+        << "the decal covers the ground";
+    EXPECT_TRUE(Near(image.At(kWidth / 2, 5), {0.5f, 0.5f, 0.5f}, 10)) << "the ground elsewhere";
+    EXPECT_EQ(renderer_->Stats().drawCalls, 2);
+}
+
+// The browser build runs the same shaders on OpenGL ES 3.0; Mesa offers ES contexts too.
+TEST_F(GlRendererTest, EsContextRunsTheSameShaders) {
+    GlContextOptions options;
+    options.width = kWidth;
+    options.height = kHeight;
+    options.headless = true;
+    options.preferEs = true;
+    std::string error;
+    std::unique_ptr<GlContext> es = GlContext::Create(options, &error);
+    if (!es || !es->IsEs()) {
+        context_->MakeCurrent();
+        GTEST_SKIP() << "no OpenGL ES context here: " << error;
+    }
+    {
+        std::unique_ptr<GlRenderer> renderer = GlRenderer::Create();
+        ASSERT_NE(renderer, nullptr);
+        RenderFrame frame = PlainFrame();
+        MeshDraw box;
+        box.mesh = Mesh::Box().get();
+        box.colour = {1, 0, 0, 1};
+        frame.meshes.push_back(box);
+        UiQuad quad;
+        quad.size = {40, 40};
+        quad.fill = FillMethod::Radial;
+        quad.fillOrigin = FillOrigin::Top;
+        quad.fillAmount = 0.5f;
+        frame.AddUi(quad);
+        renderer->Draw(frame, kWidth, kHeight);
+        const Bitmap image = ReadPixels(kWidth, kHeight);
+        EXPECT_GT(image.At(kWidth / 2, kHeight / 2).r, 150);
+        EXPECT_TRUE(Near(image.At(30, 20), {1, 1, 1}, 8)) << "the right half of the radial fill";
+        EXPECT_TRUE(Near(image.At(10, 20), {0, 0, 0}, 8)) << "the left half";
+    }
+    es.reset();
+    context_->MakeCurrent();
+}
+
+TEST_F(GlRendererTest, NullMeshesAndEmptyTextsAreSkipped) {
+    RenderFrame frame = PlainFrame();
+    frame.meshes.push_back(MeshDraw{});
+    frame.labels.push_back(TextLabel{});
+    frame.lines.push_back(LineStrip{{{0, 0, 0}}, 0.1f, {1, 1, 1, 1}});
+    UiText empty;
+    frame.AddUi(empty);
+    Render(frame);
+    EXPECT_EQ(renderer_->Stats().meshDraws, 0);
+    EXPECT_EQ(renderer_->Stats().drawCalls, 0);
+}
+
+}  // namespace
+}  // namespace platform::gl
