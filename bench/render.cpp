@@ -1,6 +1,7 @@
 // Frame cost of the GL renderer: 200 lit boxes on a tiled track with fog, a few particles and a
 // typical game UI (panels, buttons, coin counter, progress markers, text), offscreen at 540x960.
-// `bench_render --png=FILE` also writes the frame as a picture.
+// `bench_render --png=FILE` writes the frame as a picture instead; JR_BENCH_SAMPLES=0 measures
+// without multisampling (4x by default, as the game asks for).
 
 #include <benchmark/benchmark.h>
 
@@ -169,6 +170,8 @@ Offscreen& Target() {
         options.height = kHeight;
         options.headless = true;
         options.vsync = false;
+        options.samples =
+            std::getenv("JR_BENCH_SAMPLES") ? std::atoi(std::getenv("JR_BENCH_SAMPLES")) : 4;
         t.context = gl::GlContext::Create(options, &t.error);
         if (t.context) {
             t.renderer = gl::GlRenderer::Create(&t.error);

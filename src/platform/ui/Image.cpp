@@ -1,14 +1,23 @@
 #include "platform/ui/Image.h"
 
+#include "platform/render/Bitmap.h"
+
 #include <cmath>
 
 #include "platform/ui/RectTransform.h"
 
 namespace platform::ui {
 
-void Image::SetSprite(std::shared_ptr<const ::platform::Image> sprite, const Vector2& pixelSize) {
+void Image::SetSprite(std::shared_ptr<const ::platform::Bitmap> sprite, const Vector2& pixelSize) {
     sprite_ = std::move(sprite);
     spritePixelSize_ = sprite_ ? pixelSize : Vector2(0, 0);
+}
+
+void Image::SetSprite(std::shared_ptr<const ::platform::Bitmap> sprite) {
+    Vector2 size = sprite ? Vector2(static_cast<float>(sprite->Width()),
+                                    static_cast<float>(sprite->Height()))
+                          : Vector2(0, 0);
+    SetSprite(std::move(sprite), size);
 }
 
 void Image::ClearSprite() {

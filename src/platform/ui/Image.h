@@ -9,7 +9,7 @@
 #include "platform/ui/UiRect.h"
 
 namespace platform {
-class Image;
+class Bitmap;
 }
 
 namespace platform::ui {
@@ -37,9 +37,11 @@ class Image : public Graphic {
     bool fillClockwise = true;
     bool preserveAspect = false;
 
-    const std::shared_ptr<const ::platform::Image>& Sprite() const { return sprite_; }
+    const std::shared_ptr<const ::platform::Bitmap>& Sprite() const { return sprite_; }
     // The sprite with its size in pixels (what SetNativeSize applies).
-    void SetSprite(std::shared_ptr<const ::platform::Image> sprite, const Vector2& pixelSize);
+    void SetSprite(std::shared_ptr<const ::platform::Bitmap> sprite, const Vector2& pixelSize);
+    // The sprite at its own pixel size.
+    void SetSprite(std::shared_ptr<const ::platform::Bitmap> sprite);
     void ClearSprite();
     Vector2 SpritePixelSize() const { return spritePixelSize_; }
     // Sizes the rectangle to the sprite's pixel size; without a sprite it does nothing.
@@ -56,7 +58,7 @@ class Image : public Graphic {
     UiRect VisibleRect() const;
 
   private:
-    std::shared_ptr<const ::platform::Image> sprite_;
+    std::shared_ptr<const ::platform::Bitmap> sprite_;
     Vector2 spritePixelSize_{0, 0};
     float fillAmount_ = 1.0f;
 };

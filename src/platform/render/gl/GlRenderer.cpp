@@ -9,7 +9,6 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
-#include "platform/core/Log.h"
 #include "platform/render/Bitmap.h"
 #include "platform/render/CameraMatrices.h"
 #include "platform/render/Mesh.h"
@@ -61,6 +60,10 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(std::string* error) {
         }
         return nullptr;
     }
+    GlProgram& mesh = *renderer->meshProgram_;
+    renderer->meshUniforms_ = {mesh.Uniform("uModel"), mesh.Uniform("uNormalMatrix"),
+                               mesh.Uniform("uUvTransform"), mesh.Uniform("uColour"),
+                               mesh.Uniform("uLit")};
     renderer->cache_ = std::make_unique<GlResourceCache>();
     renderer->batch_ = std::make_unique<GlQuadBatch>();
     renderer->defaultFont_ = Font::Load(Font::kBoldPath);
@@ -190,19 +193,18 @@ void GlRenderer::DrawMeshes(const RenderFrame& frame, const View& view) {
 }
 
 void GlRenderer::DrawMesh(const MeshDraw& draw) {
-    GlProgram& program = *meshProgram_;
     const GlMesh& mesh = cache_->MeshFor(*draw.mesh);
     if (mesh.indexCount == 0) {
         return;
     }
     glBindTexture(GL_TEXTURE_2D, cache_->TextureFor(draw.texture));
     const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(draw.model));
-    glUniformMatrix4fv(program.Uniform("uModel"), 1, GL_FALSE, glm::value_ptr(draw.model));
-    glUniformMatrix3fv(program.Uniform("uNormalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
-    glUniform4f(program.Uniform("uUvTransform"), draw.uvTiling.x, draw.uvTiling.y, draw.uvOffset.x,
+    glUniformMatrix4fv(meshUniforms_.model, 1, GL_FALSE, glm::value_ptr(draw.model));
+    glUniformMatrix3fv(meshUniforms_.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+    glUniform4f(meshUniforms_.uvTransform, draw.uvTiling.x, draw.uvTiling.y, draw.uvOffset.x,
                 draw.uvOffset.y);
-    glUniform4fv(program.Uniform("uColour"), 1, glm::value_ptr(draw.colour));
-    glUniform1f(program.Uniform("uLit"), draw.shader == ShaderKind::Unlit ? 0.0f : 1.0f);
+    glUniform4fv(meshUniforms_.colour, 1, glm::value_ptr(draw.colour));
+    glUniform1f(meshUniforms_.lit, draw.shader == ShaderKind::Unlit ? 0.0f : 1.0f);
     glBindVertexArray(mesh.vertexArray);
     glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
     ++stats_.drawCalls;

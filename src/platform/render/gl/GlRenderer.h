@@ -65,6 +65,10 @@ class GlRenderer {
     std::unique_ptr<GlResourceCache> cache_;
     std::unique_ptr<GlQuadBatch> batch_;
     std::unique_ptr<Font> defaultFont_;
+    // Looked up once: these change for every mesh draw.
+    struct MeshUniforms {
+        int model = -1, normalMatrix = -1, uvTransform = -1, colour = -1, lit = -1;
+    } meshUniforms_;
     unsigned repeatSampler_ = 0;
     unsigned clampSampler_ = 0;
     RenderStats stats_;
