@@ -100,7 +100,8 @@ void BuildTopBar(SceneObject& canvas, game::MainMenuControler& menu, HudParts& p
         AddDecoration(marker, kMarkerColor);
     }
     menu.levelProgressContainer = &progress;
-    menu.curLevel = &AddLabel(progress, "CurLevel", {0.0f, 0.5f}, {100, 80}, {-70, 0}, "1", 52);
+    // Beside the markers, not among them: every child of the container is a slot.
+    menu.curLevel = &AddLabel(canvas, "CurLevel", kTop, {100, 80}, {-350, -200}, "1", 52);
 
     SceneObject& score = layout::CreateAt(canvas, "Score", {0.0f, 1.0f}, {300, 120}, {170, -90});
     AddLabel(score, "ScoreText", {0.5f, 0.7f}, {300, 60}, {0, 0}, "0", 44);
