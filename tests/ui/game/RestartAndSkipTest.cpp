@@ -23,6 +23,7 @@ constexpr const char* kCoins = Constants::s_strCoinCountDataString;
 class ResultButton : public ::testing::Test {
   protected:
     void EndLevel(int level, int balance, bool complete, int coins, int multiplyer = 1) {
+        hud.reset();  // its teardown uninstalls the store
         hud = std::make_unique<HudScene>(hudtest::StoredLevelAndCoins(level, balance));
         hud->Start();
         hud->TapTrack();
@@ -164,6 +165,7 @@ TEST(Payout, SaturatesInsteadOfWrapping) {
 class SkipButton : public ::testing::Test {
   protected:
     void Load(int level, int balance) {
+        hud.reset();  // its teardown uninstalls the store
         hud = std::make_unique<HudScene>(hudtest::StoredLevelAndCoins(level, balance));
         hud->Start();
         skip = hud->Find("SkipButton");
