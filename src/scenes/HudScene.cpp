@@ -6,7 +6,6 @@
 #include "platform/core/Template.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -233,8 +232,6 @@ HudParts BuildHud(SceneObject& slot) {
     } else {
         slot.AddComponent<ui::Canvas>()->sortOrder = kHudSortOrder;
     }
-    platform::Engine& engine = slot.GetEngine();
-    engine.CreateObject("EventSystem", &slot.GetTransform()).AddComponent<ui::EventSystem>();
 
     auto* menu = slot.AddComponent<game::MainMenuControler>();
     parts.menu = menu;

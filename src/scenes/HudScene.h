@@ -2,7 +2,8 @@
 // The HUD of a gameplay scene: the level texts and the five progress markers at the top, the coin
 // balance with its coin icon (the object tagged "CoinContainer"), the score, the start-up group
 // with its instructions, the skip button with its price, the two result panels with their coin
-// counters, multiplier label and buttons, the start overlay, and the scene's event system.
+// counters, multiplier label and buttons, and the start overlay. The
+// scene brings its own event system.
 //
 // The gameplay scene builder makes an empty object for the HUD (its slot, a root of the scene
 // being built) and calls BuildHud on it; the slot becomes the HUD's canvas. The pointers returned

@@ -1,6 +1,7 @@
 #pragma once
-// A headless gameplay scene for HUD tests: recording services, an in-memory store, a bootstrap
-// and the real HUD, registered under both gameplay scene names, with a pointer the test drives.
+// A headless scene for HUD tests: recording services, an in-memory store, the gameplay
+// bootstrap alone (no track: the tests play the runner's part) and the real HUD, registered under
+// both gameplay scene names, with a pointer the test drives.
 
 #include <memory>
 #include <string>
@@ -13,6 +14,7 @@
 #include "platform/services/RecordingAnalytics.h"
 #include "platform/services/RecordingAppEvents.h"
 #include "platform/services/RecordingHaptics.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "scenes/HudScene.h"
@@ -32,6 +34,7 @@ using platform::ProgressionStatus;
 inline void BuildTestGameplay(platform::SceneBuild& build) {
     platform::Scene& scene = build.GetScene();
     scene.CreateObject("GamePlay").AddComponent<game::GamePlayControler>();
+    scene.CreateObject("EventSystem").AddComponent<platform::ui::EventSystem>();
     scenes::BuildHud(scene.CreateObject("Hud"));
 }
 
