@@ -20,6 +20,7 @@
 #include "platform/services/JsonLinesAnalytics.h"
 #include "platform/services/JsonLinesAppEvents.h"
 #include "scenes/Autoplay.h"
+#include "scenes/ProcessObjects.h"
 #include "scenes/SceneRegistry.h"
 #include "state/Constants.h"
 #include "state/StaticMethods.h"
@@ -143,6 +144,10 @@ int RunGame(const AppOptions& options) {
         });
     }
 
+    if (firstScene != kStartupScene) {
+        // Straight into a later scene: bring up what the start-up scene would have made.
+        BringUpProcessObjects(engine);
+    }
     engine.Scenes().LoadSceneNow(firstScene);
     platform::HeadlessOptions loop;
     loop.frames = options.frames > 0 ? options.frames : kDefaultHeadlessFrames;

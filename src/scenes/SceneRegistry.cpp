@@ -3,6 +3,8 @@
 #include "platform/core/SceneManager.h"
 #include "scenes/DemoScene.h"
 #include "scenes/GameplayScene.h"
+#include "scenes/HudScene.h"
+#include "scenes/StartupScene.h"
 
 namespace scenes {
 
@@ -12,6 +14,11 @@ void RegisterGameScenes(platform::SceneManager& scenes) {
     // "MainGamePlay"; both are the same level scene.
     scenes.Register("Brimvale", BuildGameplayScene);
     scenes.Register("MainGamePlay", BuildGameplayScene);
+
+    // Process start: sound player, services and the loading screen; and the HUD that every
+    // gameplay scene gets in its slot.
+    scenes.Register(kStartupSceneName, BuildStartupScene);
+    SetGameplayHudBuilder([](platform::SceneBuild&, platform::SceneObject& hud) { BuildHud(hud); });
 }
 
 }  // namespace scenes

@@ -1,0 +1,30 @@
+#include "scenes/ProcessObjects.h"
+
+#include "analytics/LoadObjects.h"
+#include "feedback/GameSounds.h"
+#include "platform/core/Engine.h"
+
+namespace scenes {
+
+ProcessObjects CreateProcessObjects(platform::Scene& scene) {
+    ProcessObjects objects;
+    objects.soundPlayer = &scene.CreateObject("SoundControler");
+    game::AddGameSoundPlayer(*objects.soundPlayer);
+    objects.services = &scene.CreateObject("LoadObjects");
+    objects.services->AddComponent<game::LoadObjects>();
+    return objects;
+}
+
+void BringUpProcessObjects(platform::Engine& engine) {
+    platform::Scene& persistent = engine.Scenes().PersistentScene();
+    for (int i = 0; i < persistent.RootCount(); ++i) {
+        if (persistent.GetRoot(i).GetComponent<game::SoundControler>()) {
+            return;
+        }
+    }
+    ProcessObjects objects = CreateProcessObjects(engine.Scenes().ActiveScene());
+    engine.DontDestroyOnLoad(*objects.soundPlayer);
+    engine.DontDestroyOnLoad(*objects.services);
+}
+
+}  // namespace scenes
