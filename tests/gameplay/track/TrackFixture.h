@@ -12,6 +12,8 @@
 #include "gameplay/GamePlayControler.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
+#include "platform/services/MemoryPreferenceStore.h"
+#include "state/StaticMethods.h"
 #include "state/StaticVariables.h"
 
 namespace track_test {
@@ -34,7 +36,9 @@ class TrackFixture : public ::testing::Test {
         input = std::make_shared<ManualInput>();
         engine.GetInput().SetSource(input);
         stage = &engine.CreateObject("Stage").GetTransform();
+        game::StaticMethods::SetStore(&store);
     }
+    ~TrackFixture() override { game::StaticMethods::SetStore(nullptr); }
 
     void Frames(int count) {
         for (int i = 0; i < count; ++i) {
@@ -79,6 +83,7 @@ class TrackFixture : public ::testing::Test {
         return count;
     }
 
+    platform::MemoryPreferenceStore store;
     platform::Engine engine;
     std::shared_ptr<ManualInput> input;
     platform::Transform* stage = nullptr;
