@@ -34,18 +34,18 @@ struct Game {
         runner->jo->AddObjects(platform::colors::red, balls);
         engine.Step(1.0 / 60);
     }
-    platform::Engine engine;
     platform::MemoryPreferenceStore store;
     platform::NullAudioDevice audio;
+    platform::Engine engine;
 };
 
 void Run(benchmark::State& state, Game& game) {
     for (auto _ : state) {
         game.engine.Step(1.0 / 60);
     }
-    state.counters["us_per_frame"] = benchmark::Counter(
-        static_cast<double>(state.iterations()), benchmark::Counter::kIsRate |
-                                                     benchmark::Counter::kInvert);
+    state.counters["us_per_frame"] =
+        benchmark::Counter(static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_GameplayStart(benchmark::State& state) {

@@ -24,7 +24,8 @@ namespace {
 
 TEST(LevelToStage, FixedStagesMultiplesOfFiveAndRandomThreeOrFour) {
     platform::Random random(3);
-    const int fixed[][2] = {{0, 1}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}, {10, 5}, {15, 5}, {20, 5}};
+    const int fixed[][2] = {{0, 1}, {1, 1},  {2, 2},  {3, 3}, {4, 4},
+                            {5, 5}, {10, 5}, {15, 5}, {20, 5}};
     for (const auto& c : fixed) {
         for (int i = 0; i < 20; ++i) {
             EXPECT_EQ(game::LevelDesigner::StageForLevel(c[0], random), c[1]) << "level " << c[0];
@@ -104,8 +105,8 @@ TEST(GameplayCamera, FieldOfViewFollowsTheRingWithinFortyDegrees) {
     platform::SceneObject& anchor = f.engine.CreateObject("Anchor");
     platform::SceneObject& runner = f.engine.CreateObject("Runner");
     runner.GetTransform().SetPosition({3, 1, 25});
-    auto* camera = f.engine.CreateObject("Camera", &anchor.GetTransform())
-                       .AddComponent<platform::Camera>();
+    auto* camera =
+        f.engine.CreateObject("Camera", &anchor.GetTransform()).AddComponent<platform::Camera>();
     camera->fieldOfView = 50;
     auto* follow = anchor.AddComponent<game::CameraControler>();
     follow->mc = camera;
@@ -127,9 +128,9 @@ TEST(StageFiles, ShippedStagesLoad) {
     for (int n = 1; n <= 5; ++n) {
         scenes::StageData stage;
         std::string error;
-        EXPECT_TRUE(scenes::LoadStageFile(std::string(JR_ASSET_DIR) + "/stages/stage" +
-                                              std::to_string(n) + ".json",
-                                          stage, error))
+        EXPECT_TRUE(scenes::LoadStageFile(
+            std::string(JR_ASSET_DIR) + "/stages/stage" + std::to_string(n) + ".json", stage,
+            error))
             << error;
     }
 }
@@ -202,8 +203,7 @@ TEST(PlayerParameters, ConstructorWritesThreeFalsesAndSettersTouchOnlyTheirName)
     player.SetRunFarward(true);
     player.SetFlipJump(true);
     player.SetWalkFarward(true);
-    EXPECT_EQ(animator.writes,
-              (std::vector<std::string>{"Run=1", "JumpFlip=1", "WalkFarward=1"}));
+    EXPECT_EQ(animator.writes, (std::vector<std::string>{"Run=1", "JumpFlip=1", "WalkFarward=1"}));
     EXPECT_TRUE(player.RunFarward());
     EXPECT_FALSE(player.Shoot());
     player.SetRootMotion(true);

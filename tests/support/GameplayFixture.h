@@ -79,12 +79,13 @@ class GameplayFixture {
         return {engine.ScreenWidth() * 0.5f, engine.ScreenHeight() * 0.3f};
     }
 
-    platform::Engine engine;
+    // The services outlive the engine, which may still use them while it shuts down.
     platform::MemoryPreferenceStore store;
     platform::RecordingHaptics haptics;
     platform::RecordingAnalytics analytics;
     platform::RecordingAppEvents appEvents;
     platform::NullAudioDevice audio;
+    platform::Engine engine;
     std::shared_ptr<ManualInput> input;
 };
 
