@@ -4,6 +4,7 @@
 #include "scenes/DemoScene.h"
 #include "scenes/GameplayScene.h"
 #include "scenes/HudScene.h"
+#include "scenes/ShowroomScene.h"
 #include "scenes/StartupScene.h"
 
 namespace scenes {
@@ -19,6 +20,9 @@ void RegisterGameScenes(platform::SceneManager& scenes) {
     // gameplay scene gets in its slot.
     scenes.Register(kStartupSceneName, BuildStartupScene);
     SetGameplayHudBuilder([](platform::SceneBuild&, platform::SceneObject& hud) { BuildHud(hud); });
+
+    // The showroom that the look selection panel opens.
+    scenes.Register(kShowroomSceneName, BuildShowroomScene);
 }
 
 }  // namespace scenes
