@@ -1,0 +1,145 @@
+#pragma once
+// A headless gameplay scene for the menu tests: an in-memory store, recording haptics, a sound
+// player with a "Touch" sound on a silent audio device, the bootstrap, the real HUD and the menu
+// panels, with a pointer the test drives through the event system.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "feedback/SoundControler.h"
+#include "feedback/Vibration.h"
+#include "gameplay/GamePlayControler.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/NullAudioDevice.h"
+#include "platform/core/Engine.h"
+#include "platform/services/MemoryPreferenceStore.h"
+#include "platform/services/RecordingHaptics.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "scenes/HudScene.h"
+#include "scenes/MenuPanels.h"
+#include "state/StaticMethods.h"
+#include "state/StaticVariables.h"
+#include "ui/MainMenuControler.h"
+#include "ui/UiTestScene.h"
+
+namespace menutest {
+
+using platform::HapticKind;
+using platform::SceneObject;
+
+inline scenes::MenuParts& BuiltMenus() {
+    static scenes::MenuParts parts;
+    return parts;
+}
+
+// The bootstrap, an event system, the HUD and the menus on the HUD's canvas.
+inline void BuildMenuGameplay(platform::SceneBuild& build) {
+    platform::Scene& scene = build.GetScene();
+    auto* bootstrap = scene.CreateObject("GamePlay").AddComponent<game::GamePlayControler>();
+    scene.CreateObject("EventSystem").AddComponent<platform::ui::EventSystem>();
+    SceneObject& hudSlot = scene.CreateObject("Hud");
+    scenes::HudParts hud = scenes::BuildHud(hudSlot);
+    scenes::MenuLinks links;
+    links.startupContainer = hud.menu->startupContainer.Get();
+    links.bootstrap = bootstrap;
+    links.hud = hud.menu;
+    BuiltMenus() = scenes::AddMenus(hudSlot, links);
+}
+
+class MenuScene {
+  public:
+    explicit MenuScene(platform::PreferenceValues stored = {})
+        : store(std::move(stored)),
+          engine(platform::EngineConfig{3, 1080, 1920}),
+          pointer(std::make_shared<uitest::ScriptedPointer>()) {
+        game::StaticMethods::SetStore(&store);
+        game::Vibration::SetHaptics(&haptics);
+        platform::Services& services = engine.GetServices();
+        services.preferences = &store;
+        services.haptics = &haptics;
+        services.audio = &audio;
+        engine.GetInput().SetSource(pointer);
+        engine.Scenes().Register("Brimvale", BuildMenuGameplay);
+        engine.Scenes().Register("Kestrelmoor", [](platform::SceneBuild&) {});
+    }
+    ~MenuScene() {
+        engine.Scenes().UnloadAll();
+        game::Vibration::SetHaptics(nullptr);
+        game::StaticMethods::SetStore(nullptr);
+        game::StaticVariables::gameControler.reset();
+        game::StaticVariables::playerData.reset();
+        game::StaticVariables::settings.reset();
+        game::StaticVariables::soundControler = nullptr;
+        BuiltMenus() = {};
+    }
+
+    // The sound player (as the start-up scene has it), then the gameplay scene's first frame.
+    void Start() {
+        game::SoundsScript touch;
+        touch.name = "Touch";
+        touch.clip = std::make_shared<platform::AudioClip>("Touch", 1000,
+                                                           std::vector<float>(2000, 0.25f));
+        sound = engine.CreateObject("Sounds").AddComponent<game::SoundControler>(
+            std::vector<game::SoundsScript>{touch});
+        Frame();
+        engine.Scenes().LoadSceneNow("Brimvale");
+        Frame();
+        haptics.Clear();
+    }
+    void Frame() { engine.Step(1.0 / 60.0); }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            Frame();
+        }
+    }
+    void TapAt(platform::Vector2 screen) {
+        pointer->Next(true, true, screen);
+        Frame();
+    }
+    void TapOn(const SceneObject& object) {
+        TapAt(object.GetComponent<platform::ui::RectTransform>()->WorldRect().Center());
+    }
+    template <class T>
+    void TapOn(const T* component) {
+        TapOn(component->Owner());
+    }
+
+    scenes::MenuParts& Menus() const { return BuiltMenus(); }
+    game::MainMenuControler& Hud() const {
+        return *engine.FindObjectOfType<game::MainMenuControler>();
+    }
+    game::GameControler& State() const {
+        return *engine.FindObjectOfType<game::GamePlayControler>()->gameControler;
+    }
+
+    // Whether the touch sound started since the last call (it is stopped again here).
+    bool TouchSoundPlayed() {
+        platform::AudioSource* source = sound->sounds.at(0).source.Get();
+        bool playing = source && source->IsPlaying();
+        sound->StopSound("Touch");
+        return playing;
+    }
+    std::vector<HapticKind> Haptics() const {
+        std::vector<HapticKind> kinds;
+        for (const auto& request : haptics.Delivered()) {
+            kinds.push_back(request.kind);
+        }
+        return kinds;
+    }
+
+    platform::MemoryPreferenceStore store;
+    platform::RecordingHaptics haptics;
+    platform::NullAudioDevice audio;
+    platform::Engine engine;  // after the services it uses: released first
+    std::shared_ptr<uitest::ScriptedPointer> pointer;
+    game::SoundControler* sound = nullptr;
+};
+
+inline SceneObject& ChildObject(const platform::Component* component, int index) {
+    return component->GetTransform().GetChild(index).Object();
+}
+
+}  // namespace menutest
