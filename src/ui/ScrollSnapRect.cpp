@@ -53,7 +53,8 @@ void ScrollSnapRect::Initialise() {
     SetPagePositions();
     SetPage(startingPage);
     InitPageSelection();
-    SetPageSelection(startingPage);
+    // The page SetPage settled on: a starting page beyond the last one marks the last one.
+    SetPageSelection(_currentPage);
 
     if (platform::SceneObject* next = nextButton.Get()) {
         if (auto* button = next->GetComponent<platform::ui::Button>()) {

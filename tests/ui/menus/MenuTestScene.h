@@ -80,8 +80,8 @@ class MenuScene {
     void Start() {
         game::SoundsScript touch;
         touch.name = "Touch";
-        touch.clip = std::make_shared<platform::AudioClip>("Touch", 1000,
-                                                           std::vector<float>(2000, 0.25f));
+        touch.clip =
+            std::make_shared<platform::AudioClip>("Touch", 1000, std::vector<float>(2000, 0.25f));
         sound = engine.CreateObject("Sounds").AddComponent<game::SoundControler>(
             std::vector<game::SoundsScript>{touch});
         Frame();
