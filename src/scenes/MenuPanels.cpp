@@ -1,6 +1,8 @@
 #include "scenes/MenuPanels.h"
 
 #include <array>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -57,8 +59,43 @@ glm::vec4 Vec(const Color& c) {
     return {c.r, c.g, c.b, c.a};
 }
 
-BitmapPtr Share(platform::Bitmap bitmap) {
-    return std::make_shared<const platform::Bitmap>(std::move(bitmap));
+// The menus' pictures are drawn once per process and shared by every later scene load: they
+// never change, and drawing the big panels takes a noticeable part of a frame.
+BitmapPtr Cached(const std::string& key, const std::function<platform::Bitmap()>& draw) {
+    static std::map<std::string, BitmapPtr> cache;
+    auto found = cache.find(key);
+    if (found != cache.end()) {
+        return found->second;
+    }
+    BitmapPtr bitmap = std::make_shared<const platform::Bitmap>(draw());
+    cache.emplace(key, bitmap);
+    return bitmap;
+}
+
+std::string ColourKey(const Color& c) {
+    return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + "," +
+           std::to_string(c.a);
+}
+
+BitmapPtr PanelSprite(int width, int height, float radius, const Color& fill, float border = 0.0f,
+                      const Color& borderColour = kWhite) {
+    return Cached("panel" + std::to_string(width) + "x" + std::to_string(height) + "r" +
+                      std::to_string(radius) + ColourKey(fill) + std::to_string(border) +
+                      ColourKey(borderColour),
+                  [&] {
+                      return platform::Sprites::RoundedPanel(width, height, radius, Vec(fill),
+                                                             border, Vec(borderColour));
+                  });
+}
+
+BitmapPtr PillSprite(int width, int height, const Color& colour) {
+    return Cached("pill" + std::to_string(width) + "x" + std::to_string(height) + ColourKey(colour),
+                  [&] { return platform::Sprites::PillButton(width, height, Vec(colour)); });
+}
+
+BitmapPtr CircleSprite(int size, const Color& colour) {
+    return Cached("circle" + std::to_string(size) + ColourKey(colour),
+                  [&] { return platform::Sprites::Circle(size, Vec(colour)); });
 }
 
 ui::Image& Picture(SceneObject& object, BitmapPtr sprite, const Color& tint = kWhite) {
@@ -82,9 +119,8 @@ SceneObject& Overlay(SceneObject& canvas, const std::string& name, const Vector2
     SceneObject& overlay = layout::CreateStretched(canvas, name);
     layout::AddImage(overlay, kOverlay);
     panel = &layout::CreateAt(overlay, "Panel", {0.5f, 0.5f}, panelSize);
-    Picture(*panel, Share(platform::Sprites::RoundedPanel(static_cast<int>(panelSize.x),
-                                                          static_cast<int>(panelSize.y), 48.0f,
-                                                          Vec(kPanel), 6.0f, Vec(kPanelBorder))));
+    Picture(*panel, PanelSprite(static_cast<int>(panelSize.x), static_cast<int>(panelSize.y), 48.0f,
+                                kPanel, 6.0f, kPanelBorder));
     return overlay;
 }
 
@@ -93,8 +129,7 @@ ui::Button& PillButton(SceneObject& parent, const std::string& name, const std::
                        const Color& colour, const Vector2& anchor, const Vector2& size,
                        const Vector2& offset = {0, 0}) {
     SceneObject& object = layout::CreateAt(parent, name, anchor, size, offset);
-    Picture(object, Share(platform::Sprites::PillButton(static_cast<int>(size.x),
-                                                        static_cast<int>(size.y), Vec(colour))));
+    Picture(object, PillSprite(static_cast<int>(size.x), static_cast<int>(size.y), colour));
     ui::Button& button = *object.AddComponent<ui::Button>();
     Label(object, "Label", text, 52, {0.5f, 0.5f}, size);
     return button;
@@ -103,7 +138,7 @@ ui::Button& PillButton(SceneObject& parent, const std::string& name, const std::
 ui::Button& IconButton(SceneObject& parent, const std::string& name, BitmapPtr icon,
                        const Vector2& anchor, float size, const Vector2& offset) {
     SceneObject& object = layout::CreateAt(parent, name, anchor, {size, size}, offset);
-    Picture(object, Share(platform::Sprites::Circle(static_cast<int>(size), Vec(kBlue))));
+    Picture(object, CircleSprite(static_cast<int>(size), kBlue));
     ui::Button& button = *object.AddComponent<ui::Button>();
     SceneObject& glyph =
         layout::CreateAt(object, "Icon", {0.5f, 0.5f}, {size * 0.65f, size * 0.65f});
@@ -117,13 +152,12 @@ ui::Button& Toggle(SceneObject& parent, const std::string& name, BitmapPtr off, 
                    const Vector2& offset) {
     constexpr float kSize = 220.0f;
     SceneObject& object = layout::CreateAt(parent, name, {0.5f, 0.5f}, {kSize, kSize}, offset);
-    Picture(object, Share(platform::Sprites::Circle(static_cast<int>(kSize), Vec(kPanelBorder))));
+    Picture(object, CircleSprite(static_cast<int>(kSize), kPanelBorder));
     ui::Button& button = *object.AddComponent<ui::Button>();
     SceneObject& offImage = layout::CreateAt(object, "Off", {0.5f, 0.5f}, {150, 150});
     Picture(offImage, std::move(off), Color{1, 1, 1, 0.6f}).raycastTarget = false;
     SceneObject& onImage = layout::CreateStretched(object, "On");
-    Picture(onImage, Share(platform::Sprites::Circle(static_cast<int>(kSize), Vec(kBlue))))
-        .raycastTarget = false;
+    Picture(onImage, CircleSprite(static_cast<int>(kSize), kBlue)).raycastTarget = false;
     SceneObject& onIcon = layout::CreateAt(onImage, "Icon", {0.5f, 0.5f}, {150, 150});
     Picture(onIcon, std::move(on)).raycastTarget = false;
     return button;
@@ -133,7 +167,8 @@ ui::Button& Toggle(SceneObject& parent, const std::string& name, BitmapPtr off, 
 
 SettingsParts AddSettings(SceneObject& canvas) {
     SettingsParts parts;
-    ui::Button& gear = IconButton(canvas, "SettingsButton", Share(platform::Sprites::Gear(128)),
+    ui::Button& gear = IconButton(canvas, "SettingsButton",
+                                  Cached("gear", [] { return platform::Sprites::Gear(128); }),
                                   {1.0f, 1.0f}, 140.0f, {-100.0f, -260.0f});
     parts.button = gear.Owner().AddComponent<game::SettingsButton>();
 
@@ -141,12 +176,15 @@ SettingsParts AddSettings(SceneObject& canvas) {
     SceneObject& overlay = Overlay(canvas, "SettingsPannel", {820, 760}, panel);
     overlay.SetActive(false);
     Label(*panel, "Title", "SETTINGS", 80, {0.5f, 1.0f}, {700, 120}, {0, -100});
-    ui::Button& sound =
-        Toggle(*panel, "SoundButton", Share(platform::Sprites::SoundIcon(150, false)),
-               Share(platform::Sprites::SoundIcon(150, true)), {-170, 40});
+    ui::Button& sound = Toggle(
+        *panel, "SoundButton",
+        Cached("soundOff", [] { return platform::Sprites::SoundIcon(150, false); }),
+        Cached("soundOn", [] { return platform::Sprites::SoundIcon(150, true); }), {-170, 40});
     ui::Button& haptic =
-        Toggle(*panel, "HapticButton", Share(platform::Sprites::VibrationIcon(150, false)),
-               Share(platform::Sprites::VibrationIcon(150, true)), {170, 40});
+        Toggle(*panel, "HapticButton",
+               Cached("vibrationOff", [] { return platform::Sprites::VibrationIcon(150, false); }),
+               Cached("vibrationOn", [] { return platform::Sprites::VibrationIcon(150, true); }),
+               {170, 40});
     Label(*panel, "SoundLabel", "SOUND", 44, {0.5f, 0.5f}, {300, 60}, {-170, -110});
     Label(*panel, "HapticLabel", "VIBRATION", 44, {0.5f, 0.5f}, {300, 60}, {170, -110});
     ui::Button& close =
@@ -213,8 +251,10 @@ ShopTabParts AddShopTab(SceneObject& panel, const std::string& name,
     snap.prevButton = &prev.Owner();
     snap.nextButton = &next.Owner();
 
-    snap.unselectedPage = Share(platform::Sprites::ProgressMarker(36, false, Vec(kWhite)));
-    snap.selectedPage = Share(platform::Sprites::ProgressMarker(44, true, Vec(kGold)));
+    snap.unselectedPage = Cached(
+        "pageIcon", [] { return platform::Sprites::ProgressMarker(36, false, Vec(kWhite)); });
+    snap.selectedPage = Cached(
+        "pageIconSelected", [] { return platform::Sprites::ProgressMarker(44, true, Vec(kGold)); });
     const float iconSpacing = 70.0f;
     SceneObject& icons =
         layout::CreateAt(content, "PageIcons", {0.5f, 0.5f},
@@ -233,10 +273,10 @@ ShopTabParts AddShopTab(SceneObject& panel, const std::string& name,
     ui::Button& select = PillButton(group, "SelectButton", game::ObjectButtons::kSelectedText,
                                     kGreen, {0.5f, 0.5f}, {520, 140});
     SceneObject& buyObject = layout::CreateAt(group, "BuyButton", {0.5f, 0.5f}, {520, 140});
-    Picture(buyObject, Share(platform::Sprites::PillButton(520, 140, Vec(kGold))));
+    Picture(buyObject, PillSprite(520, 140, kGold));
     ui::Button& buy = *buyObject.AddComponent<ui::Button>();
     SceneObject& coin = layout::CreateAt(buyObject, "Coin", {0.5f, 0.5f}, {80, 80}, {-120, 0});
-    Picture(coin, Share(platform::Sprites::Coin(80))).raycastTarget = false;
+    Picture(coin, Cached("coin", [] { return platform::Sprites::Coin(80); })).raycastTarget = false;
     SceneObject& price = layout::CreateAt(buyObject, "Price", {0.5f, 0.5f}, {300, 120}, {50, 0});
     ui::Text& priceText =
         layout::AddText(price, std::to_string(items.empty() ? 0 : items[0].price), 60, kWhite);
@@ -281,8 +321,9 @@ ShopTabParts AddShopTab(SceneObject& panel, const std::string& name,
 
 ShopParts AddShop(SceneObject& canvas, const MenuLinks& links) {
     ShopParts parts;
-    ui::Button& cart = IconButton(canvas, "CartButton", Share(platform::Sprites::ShoppingCart(128)),
-                                  {1.0f, 1.0f}, 140.0f, {-100.0f, -430.0f});
+    ui::Button& cart = IconButton(
+        canvas, "CartButton", Cached("cart", [] { return platform::Sprites::ShoppingCart(128); }),
+        {1.0f, 1.0f}, 140.0f, {-100.0f, -430.0f});
     parts.button = cart.Owner().AddComponent<game::CartButton>();
 
     SceneObject* panel = nullptr;
@@ -298,11 +339,15 @@ ShopParts AddShop(SceneObject& canvas, const MenuLinks& links) {
 
     std::vector<TabItem> skins;
     for (const RunnerSkin& skin : RunnerSkins()) {
-        skins.push_back({skin.name, skin.price, Share(RunnerSkinSprite(skin, kItemSprite))});
+        skins.push_back({skin.name, skin.price, Cached(std::string("skin") + skin.name, [&] {
+                             return RunnerSkinSprite(skin, kItemSprite);
+                         })});
     }
     std::vector<TabItem> balls;
     for (const BallStyle& style : BallStyles()) {
-        balls.push_back({style.name, style.price, Share(BallStyleSprite(style, kItemSprite))});
+        balls.push_back({style.name, style.price, Cached(std::string("balls") + style.name, [&] {
+                             return BallStyleSprite(style, kItemSprite);
+                         })});
     }
     parts.skins = AddShopTab(*panel, "ObjectContainer", skins,
                              game::Constants::s_strPlayerObjectDataString, links);
@@ -339,7 +384,7 @@ FireOptionParts AddFireOptions(SceneObject& canvas, bool shown) {
         float x = (static_cast<float>(option) - 1.5f) * 200.0f;
         SceneObject& object = layout::CreateAt(*panel, "Option" + std::to_string(option),
                                                {0.5f, 0.5f}, {180, 180}, {x, -20});
-        Picture(object, Share(platform::Sprites::RoundedPanel(180, 180, 30.0f, Vec(kBlue))));
+        Picture(object, PanelSprite(180, 180, 30.0f, kBlue));
         object.AddComponent<ui::Button>();
         // One marker per option; the button shows only its own.
         for (int marker = 0; marker < kOptions; ++marker) {
@@ -385,14 +430,16 @@ SelectionParts AddSelection(SceneObject& canvas) {
             SceneObject& choice =
                 layout::CreateAt(*panel, std::string(row.title) + std::to_string(look),
                                  {0.5f, 0.5f}, {340, 340}, {x, row.y});
-            Picture(choice,
-                    Share(platform::Sprites::RoundedPanel(340, 340, 36.0f, Vec(kPanelBorder))));
+            Picture(choice, PanelSprite(340, 340, 36.0f, kPanelBorder));
             ui::Button& button = *choice.AddComponent<ui::Button>();
             SceneObject& figure = layout::CreateAt(choice, "Figure", {0.5f, 0.5f}, {300, 300});
-            Picture(figure, Share(LookSprite(look, row.enemy, 300))).raycastTarget = false;
+            Picture(figure, Cached("look" + std::to_string(look) + (row.enemy ? "enemy" : "runner"),
+                                   [&] { return LookSprite(look, row.enemy, 300); }))
+                .raycastTarget = false;
             SceneObject& mark =
                 layout::CreateAt(choice, "Chosen", {1.0f, 1.0f}, {90, 90}, {-40, -40});
-            Picture(mark, Share(platform::Sprites::Tick(90, Vec(kGreen)))).raycastTarget = false;
+            Picture(mark, Cached("tick", [] { return platform::Sprites::Tick(90, Vec(kGreen)); }))
+                .raycastTarget = false;
             (*row.images)[look - 1] = &mark;
             if (!row.enemy) {
                 button.AddListener([target, look] {
