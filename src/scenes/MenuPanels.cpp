@@ -113,11 +113,15 @@ ui::Text& Label(SceneObject& parent, const std::string& name, const std::string&
     return label;
 }
 
-// A dimmed full-screen layer that catches every tap, with a rounded panel in its middle.
+// A dimmed full-screen layer with a rounded panel in its middle. The layer is a button without
+// a handler: a press anywhere on the open panel (a swipe of its pages included) selects it, so
+// the bootstrap does not take that press for the tap that starts the run.
 SceneObject& Overlay(SceneObject& canvas, const std::string& name, const Vector2& panelSize,
                      SceneObject*& panel) {
     SceneObject& overlay = layout::CreateStretched(canvas, name);
     layout::AddImage(overlay, kOverlay);
+    ui::Button& catcher = *overlay.AddComponent<ui::Button>();
+    catcher.tints.pressed = catcher.tints.normal;
     panel = &layout::CreateAt(overlay, "Panel", {0.5f, 0.5f}, panelSize);
     Picture(*panel, PanelSprite(static_cast<int>(panelSize.x), static_cast<int>(panelSize.y), 48.0f,
                                 kPanel, 6.0f, kPanelBorder));

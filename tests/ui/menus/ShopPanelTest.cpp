@@ -90,6 +90,25 @@ TEST_F(ShopPanelTest, CartOpensTheShopAndCloseBringsTheStartupGroupBack) {
     EXPECT_FALSE(world.State().GameStart());
 }
 
+TEST_F(ShopPanelTest, TapsAndSwipesInTheOpenShopDoNotStartTheRun) {
+    world.Start();
+    OpenShop();
+    world.TapAt({540, 60});  // the dimmed edge around the panel
+    auto* view = Skins().pages->Owner().GetComponent<platform::ui::RectTransform>();
+    platform::Vector2 centre = view->WorldRect().Center();
+    world.pointer->Next(true, false, centre);
+    world.Frame();
+    for (int i = 1; i <= 6; ++i) {
+        world.pointer->Next(false, false, centre - platform::Vector2(50.0f * i, 0));
+        world.Frame();
+    }
+    world.pointer->Next(false, true, centre - platform::Vector2(300, 0));
+    world.Frame();
+    EXPECT_EQ(Skins().pages->PageIndex(), 1);
+    world.Frames(3);
+    EXPECT_FALSE(world.State().GameStart());
+}
+
 TEST_F(ShopPanelTest, ItemZeroIsOwnedAndSelectedFromTheStart) {
     world.Start();
     OpenShop();
