@@ -296,36 +296,36 @@ SceneObject& Engine::CreateObject(std::string name, Transform* parent) {
 }
 
 SceneObject* Engine::Instantiate(const TemplatePtr& source, Transform* parent) {
-    if (!source || !source->build) {
-        Log::Error("Instantiate: the template is missing");
-        return nullptr;
-    }
-    Scene& scene = parent ? *parent->Object().GetScene() : scenes_.ActiveScene();
-    BeginBuild();
-    SceneObject& root = scene.CreateObject(source->name);
-    source->build(root);
-    if (parent) {
-        root.GetTransform().SetParent(parent, false);
-    }
-    EndBuild();
-    return &root;
+    return InstantiateWith(source, parent, [&](SceneObject& root) {
+        if (parent) {
+            root.GetTransform().SetParent(parent, false);
+        }
+    });
 }
 
 SceneObject* Engine::Instantiate(const TemplatePtr& source, const Vector3& position,
                                  const Quaternion& rotation, Transform* parent) {
+    return InstantiateWith(source, parent, [&](SceneObject& root) {
+        root.GetTransform().SetPosition(position);
+        root.GetTransform().SetRotation(rotation);
+        if (parent) {
+            root.GetTransform().SetParent(parent, true);
+        }
+    });
+}
+
+SceneObject* Engine::InstantiateWith(const TemplatePtr& source, Transform* parent,
+                                     const std::function<void(SceneObject&)>& place) {
     if (!source || !source->build) {
         Log::Error("Instantiate: the template is missing");
         return nullptr;
     }
     Scene& scene = parent ? *parent->Object().GetScene() : scenes_.ActiveScene();
+    // Components made while building get OnCreate only once the copy is wired and placed.
     BeginBuild();
     SceneObject& root = scene.CreateObject(source->name);
     source->build(root);
-    root.GetTransform().SetPosition(position);
-    root.GetTransform().SetRotation(rotation);
-    if (parent) {
-        root.GetTransform().SetParent(parent, true);
-    }
+    place(root);
     EndBuild();
     return &root;
 }

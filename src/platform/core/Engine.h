@@ -138,6 +138,8 @@ class Engine {
     void OnComponentAttached(Component& component);
     void Register(Component& component);
     void RunCreate(Component& component);
+    SceneObject* InstantiateWith(const TemplatePtr& source, Transform* parent,
+                                 const std::function<void(SceneObject&)>& place);
     void BeginBuild();
     void EndBuild();
     void SetEnabledState(Component& component, bool enable);

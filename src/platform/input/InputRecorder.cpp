@@ -46,20 +46,17 @@ void InputRecorder::Record(long frameNumber, const InputFrame& frame, int screen
         emit(InputEvent::Type::Up);
     }
     lastPosition_ = fraction;
-    for (Key k : frame.keysDown) {
-        InputEvent e;
-        e.frame = frameNumber;
-        e.type = InputEvent::Type::KeyDown;
-        e.key = k;
-        out_ << FormatInputEvent(e) << '\n';
-    }
-    for (Key k : frame.keysUp) {
-        InputEvent e;
-        e.frame = frameNumber;
-        e.type = InputEvent::Type::KeyUp;
-        e.key = k;
-        out_ << FormatInputEvent(e) << '\n';
-    }
+    auto emitKeys = [&](const std::vector<Key>& keys, InputEvent::Type type) {
+        for (Key k : keys) {
+            InputEvent e;
+            e.frame = frameNumber;
+            e.type = type;
+            e.key = k;
+            out_ << FormatInputEvent(e) << '\n';
+        }
+    };
+    emitKeys(frame.keysDown, InputEvent::Type::KeyDown);
+    emitKeys(frame.keysUp, InputEvent::Type::KeyUp);
     out_.flush();
 }
 

@@ -16,7 +16,7 @@
 #include "platform/core/EngineModule.h"
 #include "platform/core/Math.h"
 #include "platform/physics/Layers.h"
-#include "platform/physics/Ray.h"
+#include "platform/core/Ray.h"
 #include "platform/physics/RaycastHit2D.h"
 
 namespace platform {

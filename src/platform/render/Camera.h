@@ -6,7 +6,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
-#include "platform/render/Ray.h"
+#include "platform/core/Ray.h"
 
 namespace platform {
 
