@@ -34,17 +34,19 @@ void MakeTile(Playground& world, const std::string& tag, Vector3 position) {
     o.AddComponent<platform::BoxCollider2D>()->isTrigger = true;
 }
 
+// No gravity, and one fixed step per frame so that a key press is always seen by a step.
+void Flatten(Playground& world) {
+    world.engine.GetModule<platform::Physics2D>().SetGravity({0, 0});
+    world.engine.GetTime().fixedDeltaTime = static_cast<float>(kFrame);
+}
+
 class PlayerControllerTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        world.engine.GetModule<platform::Physics2D>().SetGravity({0, 0});
-        // One fixed step per frame, so a key press is always seen by a step.
-        world.engine.GetTime().fixedDeltaTime = static_cast<float>(kFrame);
-    }
+    void SetUp() override { Flatten(world); }
     Playground world;
 };
 
-TEST_F(PlayerControllerTest, SplatsOnlyTheSurfacesItEntersWhileMovingRight) {
+TEST(PlayerControllerSplats, OnlyOnSurfacesEnteredWhileMovingRight) {
     struct Case {
         const char* name;
         float startX;
@@ -61,8 +63,7 @@ TEST_F(PlayerControllerTest, SplatsOnlyTheSurfacesItEntersWhileMovingRight) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Playground local;
-        local.engine.GetModule<platform::Physics2D>().SetGravity({0, 0});
-        local.engine.GetTime().fixedDeltaTime = static_cast<float>(kFrame);
+        Flatten(local);
         MakeTile(local, c.tileTag, {0, 0, 0.5f});
         MakeRunner(local, c.startX);
         if (c.holdKey) {
