@@ -71,9 +71,7 @@ TEST_F(BallCOntrollerTest, ReleaseLaunchesAwayFromThePointerAtSpeedPerUnitOfPull
     EXPECT_LT(ball->direction.x, 0.0f);
     EXPECT_EQ(ball->direction.z, 0.0f);
     // Turned towards the release point.
-    EXPECT_NEAR(
-        std::fabs(world.engine.FindObjectOfType<BallCOntroller>()->GetTransform().EulerAngles().z),
-        180.0f, 0.1f);
+    EXPECT_NEAR(std::fabs(ball->GetTransform().EulerAngles().z), 180.0f, 0.1f);
 }
 
 TEST_F(BallCOntrollerTest, ReleaseExactlyOnTheBallKeepsItsPoseFinite) {
