@@ -9,13 +9,10 @@
 #include "gameplay/GamePlayControler.h"
 #include "gameplay/HitEffects.h"
 #include "platform/core/Engine.h"
+#include "platform/physics/Collision.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/TextMesh.h"
 
-#if __has_include("platform/physics/Collision.h")
-#include "platform/physics/Collision.h"
-#define JR_HAS_COLLISION 1
-#endif
 
 namespace game {
 
@@ -50,12 +47,10 @@ void Multiplier::OnStart() {
     }
 }
 
-void Multiplier::OnCollisionEnter([[maybe_unused]] const platform::Collision& collision) {
-#ifdef JR_HAS_COLLISION
+void Multiplier::OnCollisionEnter(const platform::Collision& collision) {
     if (collision.object) {
         HandleContact(*collision.object);
     }
-#endif
 }
 
 void Multiplier::HandleContact(platform::SceneObject& other) {

@@ -7,14 +7,11 @@
 #include "gameplay/HitEffects.h"
 #include "gameplay/SpanEnimies.h"
 #include "platform/core/Engine.h"
+#include "platform/physics/Collision.h"
 #include "platform/core/Log.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/TextMesh.h"
 
-#if __has_include("platform/physics/Collision.h")
-#include "platform/physics/Collision.h"
-#define JR_HAS_COLLISION 1
-#endif
 
 namespace game {
 namespace {
@@ -84,12 +81,10 @@ void Obstacle::ShowHits() {
     }
 }
 
-void Obstacle::OnCollisionEnter([[maybe_unused]] const platform::Collision& collision) {
-#ifdef JR_HAS_COLLISION
+void Obstacle::OnCollisionEnter(const platform::Collision& collision) {
     if (collision.object) {
         HandleContact(*collision.object);
     }
-#endif
 }
 
 void Obstacle::HandleContact(platform::SceneObject& other) {

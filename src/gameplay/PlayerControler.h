@@ -10,9 +10,12 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Template.h"
 
+namespace platform::ui {
+class Joystick;
+}
 namespace platform {
 class Animator;
-class Joystick;
+
 class SceneObject;
 class SkinnedMeshRenderer;
 class Material;
@@ -24,6 +27,7 @@ class GamePlayControler;
 class MainMenuControler;
 class JuggleObjects;
 class Player;
+class AnimationParameters;
 
 class PlayerControler : public platform::Component {
   public:
@@ -37,7 +41,7 @@ class PlayerControler : public platform::Component {
     float speed = 10.0f;
     std::unique_ptr<Player> player;
     platform::Ref<platform::Animator> animator;
-    platform::Ref<platform::Joystick> joystick;
+    platform::Ref<platform::ui::Joystick> joystick;
     float minXPos = -7.5f;
     float maxXPos = 7.5f;
     platform::Ref<JuggleObjects> jo;
@@ -72,6 +76,8 @@ class PlayerControler : public platform::Component {
     void FireStep();
     void WriteHudCoins();
     platform::Routine Blink();
+
+    std::unique_ptr<AnimationParameters> animatorParameters_;
 };
 
 }  // namespace game

@@ -134,6 +134,11 @@ platform::SceneObject& AddFollower(platform::Transform& parent, const FollowerSp
 // An object carrying SlowMotion; call its DoSlowDown() from an event.
 platform::SceneObject& AddSlowMotion(platform::Transform& parent);
 
+// The pieces as templates, for code that instantiates them later (Add* places these).
+platform::TemplatePtr ObstacleBlockTemplate(const ObstacleSpec& spec);
+platform::TemplatePtr EnemyGroupTemplate(const EnemyGroupSpec& spec);
+platform::TemplatePtr MultiplierBlockTemplate(const MultiplierSpec& spec);
+
 // Templates, made once and shared. Effects remove themselves.
 // Paint splat: a flat disc facing -Z with a Splatter (random shape, colour and spin; fades).
 platform::TemplatePtr SplatTemplate();
