@@ -5,6 +5,7 @@
 #include "scenes/GameplayScene.h"
 #include "scenes/HudScene.h"
 #include "scenes/ShowroomScene.h"
+#include "scenes/Splatter2DScene.h"
 #include "scenes/StartupScene.h"
 
 namespace scenes {
@@ -23,6 +24,9 @@ void RegisterGameScenes(platform::SceneManager& scenes) {
 
     // The showroom that the look selection panel opens.
     scenes.Register(kShowroomSceneName, BuildShowroomScene);
+
+    // The 2D splatter playground, apart from the runner.
+    scenes.Register("Splatter2D", BuildSplatter2DScene);
 }
 
 }  // namespace scenes
