@@ -116,6 +116,12 @@ int RunGame(const AppOptions& options) {
     services.appEvents = &appEvents;
     services.haptics = &haptics;
     services.audio = &audio;
+    // The services above are destroyed before the engine; it must not reach them after that
+    // (its destructor flushes the store).
+    struct ServicesRelease {
+        platform::Engine& engine;
+        ~ServicesRelease() { engine.GetServices() = {}; }
+    } servicesRelease{engine};
 
     RegisterGameScenes(engine.Scenes());
     std::string firstScene = options.scene.empty() ? kStartupScene : options.scene;
