@@ -4,6 +4,7 @@
 #include "scenes/DemoScene.h"
 #include "scenes/GameplayScene.h"
 #include "scenes/HudScene.h"
+#include "scenes/Splatter2DScene.h"
 #include "scenes/StartupScene.h"
 
 namespace scenes {
@@ -14,6 +15,9 @@ void RegisterGameScenes(platform::SceneManager& scenes) {
     // "MainGamePlay"; both are the same level scene.
     scenes.Register("Brimvale", BuildGameplayScene);
     scenes.Register("MainGamePlay", BuildGameplayScene);
+
+    // The 2D splatter playground, apart from the runner.
+    scenes.Register("Splatter2D", BuildSplatter2DScene);
 
     // Process start: sound player, services and the loading screen; and the HUD that every
     // gameplay scene gets in its slot.
