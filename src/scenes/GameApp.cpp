@@ -134,6 +134,11 @@ int RunGame(const AppOptions& options) {
                     ")");
     }
 
+    if (firstScene != kStartupScene) {
+        // Straight into a later scene: bring up what the start-up scene would have made, before
+        // any input is attached (the bring-up runs a frame of its own).
+        BringUpProcessObjects(engine);
+    }
     if (options.autoplay) {
         input.source = MakeAutoplay(engine);
     }
@@ -150,10 +155,6 @@ int RunGame(const AppOptions& options) {
         });
     }
 
-    if (firstScene != kStartupScene) {
-        // Straight into a later scene: bring up what the start-up scene would have made.
-        BringUpProcessObjects(engine);
-    }
     engine.Scenes().LoadSceneNow(firstScene);
     platform::HeadlessOptions loop;
     loop.frames = options.frames > 0 ? options.frames : kDefaultHeadlessFrames;
