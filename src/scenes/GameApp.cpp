@@ -116,6 +116,12 @@ int RunGame(const AppOptions& options) {
     services.appEvents = &appEvents;
     services.haptics = &haptics;
     services.audio = &audio;
+    // The services above are destroyed before the engine; it must not reach them after that
+    // (its destructor flushes the store).
+    struct ServicesRelease {
+        platform::Engine& engine;
+        ~ServicesRelease() { engine.GetServices() = {}; }
+    } servicesRelease{engine};
 
     RegisterGameScenes(engine.Scenes());
     std::string firstScene = options.scene.empty() ? kStartupScene : options.scene;
@@ -128,6 +134,11 @@ int RunGame(const AppOptions& options) {
                     ")");
     }
 
+    if (firstScene != kStartupScene) {
+        // Straight into a later scene: bring up what the start-up scene would have made, before
+        // any input is attached (the bring-up runs a frame of its own).
+        BringUpProcessObjects(engine);
+    }
     if (options.autoplay) {
         input.source = MakeAutoplay(engine);
     }
@@ -144,10 +155,6 @@ int RunGame(const AppOptions& options) {
         });
     }
 
-    if (firstScene != kStartupScene) {
-        // Straight into a later scene: bring up what the start-up scene would have made.
-        BringUpProcessObjects(engine);
-    }
     engine.Scenes().LoadSceneNow(firstScene);
     platform::HeadlessOptions loop;
     loop.frames = options.frames > 0 ? options.frames : kDefaultHeadlessFrames;

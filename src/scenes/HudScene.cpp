@@ -88,9 +88,9 @@ platform::TemplatePtr CoinAnimatorTemplate() {
 
 // The top of the screen: level texts, progress markers, score and the coin balance.
 void BuildTopBar(SceneObject& canvas, game::MainMenuControler& menu, HudParts& parts) {
-    menu.levelText = &AddLabel(canvas, "LevelText", kTop, {700, 90}, {0, -90}, "Level 1", 64);
+    menu.levelText = &AddLabel(canvas, "LevelText", kTop, {340, 90}, {0, -90}, "Level 1", 64);
 
-    SceneObject& progress = layout::CreateAt(canvas, "LevelProgress", kTop, {560, 110}, {0, -200});
+    SceneObject& progress = layout::CreateAt(canvas, "LevelProgress", kTop, {480, 110}, {0, -200});
     for (int i = 0; i < game::MainMenuControler::kLevelsPerGroup; ++i) {
         SceneObject& slot = layout::CreateAt(progress, "Slot" + std::to_string(i + 1),
                                              {0.1f + 0.2f * i, 0.5f}, {64, 64});
@@ -102,25 +102,25 @@ void BuildTopBar(SceneObject& canvas, game::MainMenuControler& menu, HudParts& p
     // Beside the markers, not among them: every child of the container is a slot.
     menu.curLevel = &AddLabel(canvas, "CurLevel", kTop, {100, 80}, {-350, -200}, "1", 52);
 
-    SceneObject& score = layout::CreateAt(canvas, "Score", {0.0f, 1.0f}, {300, 120}, {170, -90});
-    AddLabel(score, "ScoreText", {0.5f, 0.7f}, {300, 60}, {0, 0}, "0", 44);
-    AddLabel(score, "BestText", {0.5f, 0.2f}, {300, 48}, {0, 0}, "best:0", 32, false);
+    SceneObject& score = layout::CreateAt(canvas, "Score", {0.0f, 1.0f}, {260, 120}, {150, -90});
+    AddLabel(score, "ScoreText", {0.5f, 0.7f}, {260, 60}, {0, 0}, "0", 44);
+    AddLabel(score, "BestText", {0.5f, 0.2f}, {260, 48}, {0, 0}, "best:0", 32, false);
     menu.scoreContainer = &score;
 
     SceneObject& balance =
-        layout::CreateAt(canvas, "CoinBalance", {1.0f, 1.0f}, {300, 100}, {-180, -90});
+        layout::CreateAt(canvas, "CoinBalance", {1.0f, 1.0f}, {260, 100}, {-150, -90});
     balance.SetTag(game::CoinAnimation::kCoinContainerTag);
     AddDecoration(balance, kDimColor);
-    AddCoinIcon(balance, {0.0f, 0.5f}, 76, {50, 0});
+    AddCoinIcon(balance, {0.0f, 0.5f}, 76, {48, 0});
     menu.coinCountMainText =
-        &AddLabel(balance, "CoinCount", {0.6f, 0.5f}, {190, 90}, {0, 0}, "0", 56);
+        &AddLabel(balance, "CoinCount", {0.62f, 0.5f}, {160, 90}, {0, 0}, "0", 56);
     parts.coinContainer = &balance;
 }
 
-// The skip button under the coin balance, with its price beside a coin.
+// The skip button at the right, below the balance and the markers, with its price by a coin.
 void BuildSkipButton(SceneObject& canvas, HudParts& parts) {
     SceneObject& skip =
-        layout::CreateAt(canvas, "SkipButton", {1.0f, 1.0f}, {260, 120}, {-170, -230});
+        layout::CreateAt(canvas, "SkipButton", {1.0f, 1.0f}, {260, 120}, {-150, -330});
     layout::AddButton(skip, kSkipColor);
     AddLabel(skip, "Label", {0.5f, 0.7f}, {240, 60}, {0, 0}, "Skip", 44);
     parts.skipButton = skip.AddComponent<game::SkipLevelButton>();

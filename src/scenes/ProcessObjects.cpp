@@ -25,6 +25,10 @@ void BringUpProcessObjects(platform::Engine& engine) {
     ProcessObjects objects = CreateProcessObjects(engine.Scenes().ActiveScene());
     engine.DontDestroyOnLoad(*objects.soundPlayer);
     engine.DontDestroyOnLoad(*objects.services);
+    // The gameplay bootstrap takes the sound player and its settings into the registry when it
+    // is created, so their first frame has to have run by then.
+    engine.Step(0.0);
+    engine.GetTime().frameCount = 0;
 }
 
 }  // namespace scenes

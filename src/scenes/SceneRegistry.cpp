@@ -17,6 +17,9 @@ void RegisterGameScenes(platform::SceneManager& scenes) {
     scenes.Register("Brimvale", BuildGameplayScene);
     scenes.Register("MainGamePlay", BuildGameplayScene);
 
+    // The 2D splatter playground, apart from the runner.
+    scenes.Register("Splatter2D", BuildSplatter2DScene);
+
     // Process start: sound player, services and the loading screen; and the HUD that every
     // gameplay scene gets in its slot.
     scenes.Register(kStartupSceneName, BuildStartupScene);
@@ -24,9 +27,6 @@ void RegisterGameScenes(platform::SceneManager& scenes) {
 
     // The showroom that the look selection panel opens.
     scenes.Register(kShowroomSceneName, BuildShowroomScene);
-
-    // The 2D splatter playground, apart from the runner.
-    scenes.Register("Splatter2D", BuildSplatter2DScene);
 }
 
 }  // namespace scenes

@@ -35,8 +35,9 @@ struct LoadingBench {
         engine.Scenes().LoadSceneNow("Loading");
     }
     platform::Engine engine;
-    platform::ui::Image* bar = nullptr;
-    game::LoadingScreen* loading = nullptr;
+    // The loading scene goes when Brimvale replaces it.
+    platform::Ref<platform::ui::Image> bar;
+    platform::Ref<game::LoadingScreen> loading;
 };
 
 TEST(LoadingScreen, FillsToProgressOverNineTenthsAndActivatesAtPointEightOne) {
@@ -73,11 +74,14 @@ TEST(LoadingScreen, ActivatesBeforeTheBarIsFull) {
     std::vector<float> fills;
     while (bench.engine.Scenes().ActiveSceneName() == "Loading" && fills.size() < 30) {
         bench.engine.Step(1.0 / 60);
-        fills.push_back(bench.bar->FillAmount());
+        if (bench.bar) {
+            fills.push_back(bench.bar->FillAmount());
+        }
     }
     EXPECT_EQ(bench.engine.Scenes().ActiveSceneName(), "Brimvale");
-    ASSERT_GE(fills.size(), 2u);
-    EXPECT_LT(fills[fills.size() - 2], 1.0f) << "activation allowed at 0.9 of the bar";
+    EXPECT_FALSE(bench.bar) << "the loading screen went with its scene";
+    ASSERT_FALSE(fills.empty());
+    EXPECT_LT(fills.back(), 1.0f) << "activation allowed at 0.9 of the bar, before it is full";
 }
 
 struct OverlayBench {

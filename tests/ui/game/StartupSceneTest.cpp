@@ -62,7 +62,15 @@ TEST(ProcessObjects, BroughtUpBeforeAGameplaySceneSurviveItsLoad) {
     HudScene hud;
     scenes::BringUpProcessObjects(hud.engine);
     scenes::BringUpProcessObjects(hud.engine);  // a second call adds nothing
+    EXPECT_EQ(hud.engine.FrameCount(), 0) << "the bring-up frame does not count";
+    ASSERT_TRUE(game::SoundControler::instance) << "up before the first scene";
+    EXPECT_TRUE(game::SoundControler::instance->settings);
+    EXPECT_EQ(Initialisations(hud), 2);
+    scenes::RegisterGameScenes(hud.engine.Scenes());
     hud.Start("Brimvale");
+    EXPECT_EQ(game::StaticVariables::soundControler.Get(), game::SoundControler::instance.Get())
+        << "the first level's bootstrap found the sound player";
+    EXPECT_TRUE(game::StaticVariables::settings);
     EXPECT_TRUE(game::SoundControler::instance);
     EXPECT_TRUE(game::LoadObjects::instance);
     EXPECT_EQ(Initialisations(hud), 2);
