@@ -43,7 +43,7 @@ namespace {
 
 using BitmapPtr = std::shared_ptr<const platform::Bitmap>;
 
-constexpr Color kOverlay{0.0f, 0.0f, 0.0f, 0.6f};
+constexpr Color kOverlay{0.0f, 0.0f, 0.0f, 0.45f};
 constexpr Color kPanel{0.16f, 0.18f, 0.27f, 1.0f};
 constexpr Color kPanelBorder{0.36f, 0.42f, 0.62f, 1.0f};
 constexpr Color kGold{1.0f, 0.76f, 0.18f, 1.0f};
@@ -273,7 +273,7 @@ ShopTabParts AddShopTab(SceneObject& panel, const std::string& name,
     snap.pageSelectionIcons = &icons;
 
     // The buy group: the select button for owned items, the buy button with the price.
-    SceneObject& group = layout::CreateAt(content, "BuyGroup", {0.5f, 0.0f}, {560, 150}, {0, 190});
+    SceneObject& group = layout::CreateAt(content, "BuyGroup", {0.5f, 0.0f}, {560, 150}, {0, 330});
     ui::Button& select = PillButton(group, "SelectButton", game::ObjectButtons::kSelectedText,
                                     kGreen, {0.5f, 0.5f}, {520, 140});
     SceneObject& buyObject = layout::CreateAt(group, "BuyButton", {0.5f, 0.5f}, {520, 140});
@@ -288,9 +288,9 @@ ShopTabParts AddShopTab(SceneObject& panel, const std::string& name,
     snap.buttons = {&select.Owner(), &buyObject};
 
     // The equipped item, top right of the tab.
-    Label(content, "EquippedLabel", "EQUIPPED", 34, {1.0f, 1.0f}, {220, 50}, {-140, -60});
+    Label(content, "EquippedLabel", "EQUIPPED", 32, {1.0f, 1.0f}, {220, 50}, {-130, -45});
     SceneObject& slot =
-        layout::CreateAt(content, "Equipped", {1.0f, 1.0f}, {150, 150}, {-140, -160});
+        layout::CreateAt(content, "Equipped", {1.0f, 1.0f}, {100, 100}, {-130, -120});
     game::ObjectUpdate& equipped = *slot.AddComponent<game::ObjectUpdate>();
     equipped.objectName = category;
     equipped.objectType = category;
@@ -406,7 +406,7 @@ FireOptionParts AddFireOptions(SceneObject& canvas, bool shown) {
 SelectionParts AddSelection(SceneObject& canvas) {
     SelectionParts parts;
     ui::Button& open = PillButton(canvas, "PlayerSelectionButton", "LOOKS", kBlue, {0.0f, 1.0f},
-                                  {240, 110}, {150.0f, -260.0f});
+                                  {240, 110}, {150.0f, -400.0f});
     parts.button = open.Owner().AddComponent<game::PlayerSelectionButton>();
 
     SceneObject* panel = nullptr;
