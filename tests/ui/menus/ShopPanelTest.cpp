@@ -293,6 +293,32 @@ TEST(ObjectUpdateTest, SwapsTheDisplayedObjectOnce) {
     EXPECT_EQ(slot.ChildCount(), 1);
 }
 
+TEST(ObjectUpdateTest, FirstObjectIntoAnEmptySlotStays) {
+    MenuScene world;
+    world.Start();
+    game::ObjectUpdate& display = *world.Menus().shop.balls.equipped;
+    platform::Transform& slot = display.Owner().GetTransform();
+    world.engine.DestroyImmediate(&slot.GetChild(0).Object());
+    display.UpdateObject(1);
+    world.Frame();
+    ASSERT_EQ(slot.ChildCount(), 1);
+    EXPECT_EQ(slot.GetChild(0).Object().Name(), "EquippedNEON");
+}
+
+TEST_F(ShopPanelTest, PageWithoutAPriceIsNotSold) {
+    StartWithCoins(1000);
+    OpenShop();
+    Skins().buyGroup->coinValues = {0, 150};  // pages 2 and 3 have no price
+    GoToPage(Skins(), 3);
+    EXPECT_EQ(LabelOf(BuyButton(Skins())), "0");  // the last price shown stays
+    world.TapOn(BuyButton(Skins()));
+    EXPECT_EQ(world.store.GetInt("CoinCount"), 1000);
+    EXPECT_FALSE(game::Objects("PlayerObject").ObjectUnlocked(3));
+    Skins().buyGroup->SelectObject();  // a locked item cannot be chosen
+    EXPECT_EQ(game::Objects("PlayerObject").ObjectIndex(), 0);
+    EXPECT_TRUE(world.TouchSoundPlayed());
+}
+
 TEST(GamePlayControlerShopTest, DisplayObjectAndUnlockInitialObject) {
     MenuScene world;
     world.Start();
