@@ -1,6 +1,8 @@
 
 #include "gameplay/Ball.h"
 
+#include "gameplay/BallPalette.h"
+
 #include "platform/core/Engine.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/TrailRenderer.h"
@@ -20,6 +22,9 @@ platform::Color Ball::ColorForType(int type) {
 
 void Ball::OnStart() {
     platform::Color color = ColorForType(ballType);
+    if (const BallPalette* palette = GetEngine().FindObjectOfType<BallPalette>()) {
+        color = palette->ColorFor(ballType);
+    }
     initZPos = GetTransform().Position().z;
     if (platform::MeshRenderer* renderer = mr.Get()) {
         renderer->material()->color = color;

@@ -1,5 +1,8 @@
 #include "scenes/GameplayScene.h"
 
+#include <cmath>
+
+#include "gameplay/BallPalette.h"
 #include "gameplay/CameraControler.h"
 #include "gameplay/GamePlayControler.h"
 #include "gameplay/JuggleObjects.h"
@@ -22,6 +25,7 @@
 #include "platform/ui/UiLayout.h"
 #include "scenes/GameplayTemplates.h"
 #include "scenes/RunnerAnimatorController.h"
+#include "scenes/ShopItems.h"
 #include "scenes/StageTemplates.h"
 #include "scenes/TrackPieces.h"
 
@@ -46,14 +50,45 @@ void AddPart(platform::SceneObject& parent, const char* name, platform::MeshKind
     part.AddComponent<platform::MeshRenderer>(kind)->SetSharedMaterial(Paint(name, color));
 }
 
-// A chunky little juggler: an orange body posed by the animator, a cap and a backpack.
+// A chunky little juggler posed by the animator, in the shop skin the player chose: its body
+// colour, a backpack and the skin's hat.
+void AddHat(platform::SceneObject& body, const RunnerSkin& skin) {
+    const platform::Color brim{skin.hat.r * 0.7f, skin.hat.g * 0.7f, skin.hat.b * 0.7f, 1};
+    switch (skin.hatKind) {
+        case HatKind::None:
+            return;
+        case HatKind::Cap:
+            AddPart(body, "Cap", platform::MeshKind::Sphere, {0, 1.95f, 0}, {0.55f, 0.3f, 0.55f},
+                    skin.hat);
+            AddPart(body, "Peak", platform::MeshKind::Box, {0, 1.9f, 0.3f}, {0.4f, 0.06f, 0.3f},
+                    brim);
+            return;
+        case HatKind::TopHat:
+            AddPart(body, "Brim", platform::MeshKind::Cylinder, {0, 1.95f, 0}, {0.7f, 0.03f, 0.7f},
+                    brim);
+            AddPart(body, "Crown", platform::MeshKind::Cylinder, {0, 2.2f, 0},
+                    {0.42f, 0.25f, 0.42f}, skin.hat);
+            return;
+        case HatKind::Crown:
+            AddPart(body, "Band", platform::MeshKind::Cylinder, {0, 2.0f, 0}, {0.5f, 0.08f, 0.5f},
+                    skin.hat);
+            for (int i = 0; i < 5; ++i) {
+                float angle = static_cast<float>(i) * 2.0f * platform::math::kPi / 5.0f;
+                AddPart(body, "Point", platform::MeshKind::Box,
+                        {0.2f * std::cos(angle), 2.15f, 0.2f * std::sin(angle)},
+                        {0.1f, 0.18f, 0.1f}, skin.hat);
+            }
+            return;
+    }
+}
+
 platform::SkinnedMeshRenderer& AddCharacter(platform::SceneObject& runner) {
     platform::Engine& engine = runner.GetEngine();
+    const RunnerSkin& look = SelectedRunnerSkin();
     platform::SceneObject& body = engine.CreateObject("Body", &runner.GetTransform());
     auto* skin = body.AddComponent<platform::SkinnedMeshRenderer>(platform::BodyPart::WholeBody);
-    skin->SetSharedMaterial(Paint("Skin", {1.0f, 0.55f, 0.2f, 1}));
-    AddPart(body, "Cap", platform::MeshKind::Sphere, {0, 1.95f, 0}, {0.55f, 0.3f, 0.55f},
-            {0.15f, 0.35f, 0.9f, 1});
+    skin->SetSharedMaterial(Paint("Skin", look.body));
+    AddHat(body, look);
     AddPart(body, "Backpack", platform::MeshKind::Box, {0, 1.2f, -0.3f}, {0.5f, 0.55f, 0.25f},
             {0.95f, 0.85f, 0.2f, 1});
     return *skin;
@@ -160,6 +195,12 @@ void BuildGameplayScene(platform::SceneBuild& build) {
     auto* designer = bootstrap.AddComponent<game::LevelDesigner>();
     designer->stages = LoadStageTemplates(JR_ASSET_DIR);
     bootstrap.AddComponent<game::GamePlayControler>();
+    // Balls and the runner wear what the player chose in the shop.
+    auto* palette = bootstrap.AddComponent<game::BallPalette>();
+    const BallStyle& style = SelectedBallStyle();
+    for (int kind = 0; kind < 3; ++kind) {
+        palette->kinds[kind] = style.kinds[kind];
+    }
 
     platform::SceneObject* instruction = AddControls(scene);
     platform::SceneObject& runner = AddRunner(scene, instruction);

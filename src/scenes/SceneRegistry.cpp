@@ -4,9 +4,11 @@
 #include "scenes/DemoScene.h"
 #include "scenes/GameplayScene.h"
 #include "scenes/HudScene.h"
+#include "scenes/MenuPanels.h"
 #include "scenes/ShowroomScene.h"
 #include "scenes/Splatter2DScene.h"
 #include "scenes/StartupScene.h"
+#include "ui/MainMenuControler.h"
 
 namespace scenes {
 
@@ -23,7 +25,14 @@ void RegisterGameScenes(platform::SceneManager& scenes) {
     // Process start: sound player, services and the loading screen; and the HUD that every
     // gameplay scene gets in its slot.
     scenes.Register(kStartupSceneName, BuildStartupScene);
-    SetGameplayHudBuilder([](platform::SceneBuild&, platform::SceneObject& hud) { BuildHud(hud); });
+    // The menus go in after the HUD so that their panels lie over it.
+    SetGameplayHudBuilder([](platform::SceneBuild&, platform::SceneObject& hud) {
+        HudParts parts = BuildHud(hud);
+        MenuLinks links;
+        links.startupContainer = parts.menu->startupContainer.Get();
+        links.hud = parts.menu;
+        AddMenus(hud, links);
+    });
 
     // The showroom that the look selection panel opens.
     scenes.Register(kShowroomSceneName, BuildShowroomScene);

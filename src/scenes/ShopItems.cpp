@@ -106,9 +106,8 @@ const std::vector<RunnerSkin>& RunnerSkins() {
 
 const std::vector<BallStyle>& BallStyles() {
     static const std::vector<BallStyle> styles = {
-        {"CLASSIC",
-         {{0.90f, 0.15f, 0.15f, 1}, {0.20f, 0.80f, 0.25f, 1}, {0.20f, 0.40f, 0.95f, 1}},
-         0},
+        // The classic style is the plain kind colours the game starts with.
+        {"CLASSIC", {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}}, 0},
         {"NEON",
          {{1.00f, 0.10f, 0.55f, 1}, {0.60f, 1.00f, 0.10f, 1}, {0.10f, 0.90f, 1.00f, 1}},
          120},
