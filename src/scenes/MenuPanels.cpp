@@ -177,7 +177,7 @@ SettingsParts AddSettings(SceneObject& canvas) {
     parts.button = gear.Owner().AddComponent<game::SettingsButton>();
 
     SceneObject* panel = nullptr;
-    SceneObject& overlay = Overlay(canvas, "SettingsPannel", {820, 760}, panel);
+    SceneObject& overlay = Overlay(canvas, "SettingsPannel", {820, 900}, panel);
     overlay.SetActive(false);
     Label(*panel, "Title", "SETTINGS", 80, {0.5f, 1.0f}, {700, 120}, {0, -100});
     ui::Button& sound = Toggle(
@@ -193,6 +193,11 @@ SettingsParts AddSettings(SceneObject& canvas) {
     Label(*panel, "HapticLabel", "VIBRATION", 44, {0.5f, 0.5f}, {300, 60}, {170, -110});
     ui::Button& close =
         PillButton(*panel, "CloseButton", "CLOSE", kRed, {0.5f, 0.0f}, {420, 130}, {0, 120});
+    // A door to the paint-splat playground, a separate little scene of its own.
+    ui::Button& playground = PillButton(*panel, "PlaygroundButton", "PAINT PLAYGROUND", kGreen,
+                                        {0.5f, 0.0f}, {560, 100}, {0, 255});
+    platform::Engine& engine = canvas.GetEngine();
+    playground.AddListener([&engine] { engine.Scenes().LoadScene("Splatter2D"); });
 
     parts.panel = overlay.AddComponent<game::SettingsContainer>();
     parts.panel->soundButton = &sound;

@@ -15,7 +15,9 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Sprites.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiLayout.h"
@@ -233,6 +235,17 @@ void MakeHint(platform::Scene& scene) {
         {0.17f, 0.24f, 0.31f, 1.0f});
     text.bestFit = true;
     text.maxFontSize = 34;
+
+    // The way back to the runner, for players who came here from its settings panel.
+    scene.CreateObject("EventSystem").AddComponent<platform::ui::EventSystem>();
+    SceneObject& back =
+        platform::ui::UiLayout::CreateAt(canvas, "BackButton", {0.0f, 0.0f}, {300, 110}, {180, 90});
+    platform::ui::UiLayout::AddImage(back, {0.22f, 0.52f, 0.95f, 1.0f});
+    platform::ui::Button& button = platform::ui::UiLayout::AddButton(back);
+    SceneObject& caption = platform::ui::UiLayout::CreateStretched(back, "Caption");
+    platform::ui::UiLayout::AddText(caption, "BACK", 44, platform::colors::white);
+    platform::Engine& engine = scene.GetEngine();
+    button.AddListener([&engine] { engine.Scenes().LoadScene("Brimvale"); });
 }
 
 }  // namespace

@@ -118,3 +118,21 @@ TEST_F(SettingsPanelTest, PanelShowsTheSwitchesAsStoredWhenFirstOpened) {
 
 }  // namespace
 }  // namespace menutest
+
+namespace menutest {
+namespace {
+
+TEST(SettingsPlayground, TheSettingsPanelOpensThePaintPlayground) {
+    MenuScene world;
+    world.engine.Scenes().Register("Splatter2D", [](platform::SceneBuild&) {});
+    world.Start();
+    world.TapOn(world.Menus().settings.button);
+    SceneObject* button = world.engine.Scenes().ActiveScene().FindByName("PlaygroundButton");
+    ASSERT_NE(button, nullptr);
+    world.TapOn(*button);
+    world.Frame();
+    EXPECT_EQ(world.engine.Scenes().ActiveSceneName(), "Splatter2D");
+}
+
+}  // namespace
+}  // namespace menutest
