@@ -32,13 +32,20 @@ glm::vec4 ToVec4(const Color& c) {
 const Mesh* BuiltInMesh(MeshKind kind) {
     // The shapes are shared, immutable and live for the whole process.
     switch (kind) {
-        case MeshKind::Box: return Mesh::Box().get();
-        case MeshKind::Sphere: return Mesh::Sphere().get();
-        case MeshKind::Capsule: return Mesh::Capsule().get();
-        case MeshKind::Cylinder: return Mesh::Cylinder().get();
-        case MeshKind::Quad: return Mesh::Quad().get();
-        case MeshKind::Plane: return Mesh::Plane().get();
-        case MeshKind::Custom: return nullptr;
+        case MeshKind::Box:
+            return Mesh::Box().get();
+        case MeshKind::Sphere:
+            return Mesh::Sphere().get();
+        case MeshKind::Capsule:
+            return Mesh::Capsule().get();
+        case MeshKind::Cylinder:
+            return Mesh::Cylinder().get();
+        case MeshKind::Quad:
+            return Mesh::Quad().get();
+        case MeshKind::Plane:
+            return Mesh::Plane().get();
+        case MeshKind::Custom:
+            return nullptr;
     }
     return nullptr;
 }

@@ -25,10 +25,14 @@ glm::vec2 TopLeft(const ui::UiRect& rect, float screenHeight) {
 
 FillOrigin RadialOrigin(int origin) {
     switch (origin) {
-        case ui::kRadialRight: return FillOrigin::Right;
-        case ui::kRadialTop: return FillOrigin::Top;
-        case ui::kRadialLeft: return FillOrigin::Left;
-        default: return FillOrigin::Bottom;
+        case ui::kRadialRight:
+            return FillOrigin::Right;
+        case ui::kRadialTop:
+            return FillOrigin::Top;
+        case ui::kRadialLeft:
+            return FillOrigin::Left;
+        default:
+            return FillOrigin::Bottom;
     }
 }
 
@@ -85,7 +89,7 @@ TextAlign HorizontalAlign(ui::TextAnchor anchor) {
 
 TextVerticalAlign VerticalAlign(ui::TextAnchor anchor) {
     const float y = ui::AnchorFraction(anchor).y;
-    return y > 0.75f ? TextVerticalAlign::Top
+    return y > 0.75f   ? TextVerticalAlign::Top
            : y < 0.25f ? TextVerticalAlign::Bottom
                        : TextVerticalAlign::Middle;
 }
@@ -152,10 +156,9 @@ void SceneRenderer::FillUi(Engine& engine, RenderFrame& frame) {
             out.wrap = true;
             const Font* measuring = out.font ? out.font : boldFont_;
             if (text->bestFit && measuring) {
-                out.fontSize = BestFitSize(
-                    *measuring, out.text, out.size,
-                    static_cast<float>(text->minFontSize) * pixelsPerUnit,
-                    static_cast<float>(text->maxFontSize) * pixelsPerUnit);
+                out.fontSize = BestFitSize(*measuring, out.text, out.size,
+                                           static_cast<float>(text->minFontSize) * pixelsPerUnit,
+                                           static_cast<float>(text->maxFontSize) * pixelsPerUnit);
             }
             frame.AddUi(out);
         }
