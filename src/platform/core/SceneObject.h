@@ -62,7 +62,7 @@ class SceneObject : public Object {
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (const auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get())) {
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->PendingDestroy()) {
                 found.push_back(t);
             }
         }
