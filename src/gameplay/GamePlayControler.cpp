@@ -1,0 +1,109 @@
+#include "gameplay/EngineParts.h"
+#if JR_HAS_ENGINE_PARTS
+
+#include "gameplay/GamePlayControler.h"
+
+#include <nlohmann/json.hpp>
+
+#include "feedback/SoundControler.h"
+#include "gameplay/JuggleObjects.h"
+#include "gameplay/LevelDesigner.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/UiBehaviour.h"
+#include "state/Objects.h"
+#include "state/StaticVariables.h"
+#if __has_include("ui/ObjectUpdate.h")
+#include "ui/ObjectUpdate.h"
+#define JR_HAS_OBJECT_UPDATE 1
+#endif
+
+namespace game {
+
+void GamePlayControler::OnCreate() {
+    GetEngine().GetTime().targetFrameRate = 60;
+
+    StaticVariables::gameControler = std::make_shared<GameControler>();
+    gameControler = StaticVariables::gameControler;
+
+    // The sound player is made by the start-up scene; a gameplay scene opened on its own (tests,
+    // --scene) simply has no sound rather than failing here.
+    StaticVariables::soundControler = SoundControler::instance;
+    if (SoundControler* sound = SoundControler::instance.Get()) {
+        StaticVariables::settings = sound->settings;
+    }
+    StaticVariables::playerData = std::make_shared<PlayerData>();
+
+    levelDesigner = Owner().GetComponent<LevelDesigner>();
+    int level = gameControler->CurrentLevel();
+    if (LevelDesigner* designer = levelDesigner.Get()) {
+        designer->Initialise(level);
+    }
+
+    std::shared_ptr<GameControler> state = gameControler;
+    platform::Engine* engine = &GetEngine();
+    GetEngine().AddSummaryProvider(this, [state, engine](nlohmann::json& summary) {
+        JuggleObjects* ring = engine->FindObjectOfType<JuggleObjects>();
+        summary["ringBalls"] = ring ? ring->GetTransform().ChildCount() : 0;
+        summary["gameStart"] = state->GameStart();
+        summary["gameOver"] = state->GameOver();
+        summary["levelComplete"] = state->LevelComplete();
+        summary["pause"] = state->Pause();
+        summary["multiplyer"] = state->Multiplyer();
+    });
+}
+
+void GamePlayControler::OnUpdate() {
+    if (!GetInput().GetMouseButtonDown(0)) {
+        return;
+    }
+    if (gameStart) {
+        return;
+    }
+    if (ClickOnUI()) {
+        return;
+    }
+    if (gameControler->Pause()) {
+        return;
+    }
+    gameControler->SetGameStart(true);
+    gameStart = true;
+}
+
+bool GamePlayControler::ClickOnUI() const {
+    platform::ui::EventSystem* events = platform::ui::EventSystem::Current(GetEngine());
+    if (!events) {
+        return false;
+    }
+    platform::SceneObject* selected = events->CurrentSelectedGameObject();
+    if (!selected) {
+        return false;
+    }
+    for (auto* behaviour : selected->GetComponents<platform::ui::UiBehaviour>()) {
+        if (behaviour->HandledPointerEvents() & platform::ui::kPointerDown) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void GamePlayControler::DisplayObject(ObjectUpdate* ou, int objIndex) {
+#ifdef JR_HAS_OBJECT_UPDATE
+    if (ou) {
+        ou->UpdateObject(objIndex);
+    }
+#else
+    (void)ou;
+    (void)objIndex;
+#endif
+}
+
+void GamePlayControler::UnlockInitialObject(Objects& obj) {
+    if (!obj.ObjectUnlocked(0)) {
+        obj.SetUnlockObject(0);
+    }
+}
+
+}  // namespace game
+
+#endif

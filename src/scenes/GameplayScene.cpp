@@ -1,0 +1,191 @@
+#include "scenes/GameplayScene.h"
+
+#include "gameplay/EngineParts.h"
+#if JR_HAS_ENGINE_PARTS
+
+#include "gameplay/CameraControler.h"
+#include "gameplay/GamePlayControler.h"
+#include "gameplay/JuggleObjects.h"
+#include "gameplay/LevelDesigner.h"
+#include "gameplay/PlayerControler.h"
+#include "gameplay/Shoot.h"
+#include "platform/anim/Animator.h"
+#include "platform/core/Engine.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Joystick.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiLayout.h"
+#include "scenes/GameplayTemplates.h"
+#include "scenes/RunnerAnimatorController.h"
+#include "scenes/StageTemplates.h"
+#include "scenes/TrackPieces.h"
+
+namespace scenes {
+
+namespace {
+
+GameplayHudBuilder& HudBuilder() {
+    static GameplayHudBuilder builder;
+    return builder;
+}
+
+platform::MaterialPtr Paint(const char* name, platform::Color color) {
+    return std::make_shared<platform::Material>(name, color);
+}
+
+void AddPart(platform::SceneObject& parent, const char* name, platform::MeshKind kind,
+             platform::Vector3 position, platform::Vector3 scale, platform::Color color) {
+    platform::SceneObject& part = parent.GetEngine().CreateObject(name, &parent.GetTransform());
+    part.GetTransform().SetLocalPosition(position);
+    part.GetTransform().SetLocalScale(scale);
+    part.AddComponent<platform::MeshRenderer>(kind)->SetSharedMaterial(Paint(name, color));
+}
+
+// A chunky little juggler: an orange body posed by the animator, a cap and a backpack.
+platform::SkinnedMeshRenderer& AddCharacter(platform::SceneObject& runner) {
+    platform::Engine& engine = runner.GetEngine();
+    platform::SceneObject& body = engine.CreateObject("Body", &runner.GetTransform());
+    auto* skin = body.AddComponent<platform::SkinnedMeshRenderer>(platform::BodyPart::WholeBody);
+    skin->SetSharedMaterial(Paint("Skin", {1.0f, 0.55f, 0.2f, 1}));
+    AddPart(body, "Cap", platform::MeshKind::Sphere, {0, 1.95f, 0}, {0.55f, 0.3f, 0.55f},
+            {0.15f, 0.35f, 0.9f, 1});
+    AddPart(body, "Backpack", platform::MeshKind::Box, {0, 1.2f, -0.3f}, {0.5f, 0.55f, 0.25f},
+            {0.95f, 0.85f, 0.2f, 1});
+    return *skin;
+}
+
+platform::SceneObject& AddRunner(platform::Scene& scene, platform::SceneObject*& instruction) {
+    platform::SceneObject& runner = scene.CreateObject("Runner");
+    auto* body = runner.AddComponent<platform::Rigidbody>();
+    body->isKinematic = true;
+    body->useGravity = false;
+    auto* trigger = runner.AddComponent<platform::BoxCollider>();
+    trigger->isTrigger = true;
+    trigger->center = {0, 1, 0};
+    trigger->size = {1.0f, 2.0f, 1.0f};
+    auto* animator = runner.AddComponent<platform::Animator>(
+        MakeRunnerAnimatorController(std::make_shared<game::Shoot>()));
+
+    platform::SkinnedMeshRenderer& skin = AddCharacter(runner);
+
+    platform::SceneObject& ringObject = scene.CreateObject("Ring", &runner.GetTransform());
+    ringObject.GetTransform().SetLocalPosition({0, 0.6f, 0});
+    auto* ring = ringObject.AddComponent<game::JuggleObjects>();
+    ring->ballObject = RingBallTemplate();
+    ring->shootBall = ShotBallTemplate();
+    ring->speed = 60.0f;
+
+    auto* controler = runner.AddComponent<game::PlayerControler>();
+    controler->animator = animator;
+    controler->jo = ring;
+    controler->smr = &skin;
+    controler->glowMaterial = Paint("Glow", {1, 1, 1, 1});
+    controler->winBlast = CelebrationTemplate();
+    controler->sparkle = SparkleTemplate();
+    if (instruction) {
+        controler->instructionText = instruction;
+    }
+    return runner;
+}
+
+void AddCamera(platform::Scene& scene, platform::SceneObject& runner, game::JuggleObjects* ring) {
+    platform::SceneObject& anchor = scene.CreateObject("CameraAnchor");
+    platform::SceneObject& cameraObject = scene.CreateObject("Main Camera", &anchor.GetTransform());
+    cameraObject.SetTag("MainCamera");
+    cameraObject.GetTransform().SetLocalPosition({0, 10, -13});
+    cameraObject.GetTransform().LookAt({0, 1, 8});
+    auto* camera = cameraObject.AddComponent<platform::Camera>();
+    camera->fieldOfView = 55.0f;
+    camera->backgroundColor = {0.55f, 0.8f, 0.98f, 1};
+    auto* follow = anchor.AddComponent<game::CameraControler>();
+    follow->playerObject = &runner;
+    follow->mc = camera;
+    follow->jo = ring;
+
+    platform::SceneObject& sun = scene.CreateObject("Sun");
+    sun.GetTransform().SetEulerAngles({50, -30, 0});
+    sun.AddComponent<platform::Light>(platform::LightType::Directional);
+}
+
+platform::SceneObject& AddCanvas(platform::Scene& scene, const char* name, int sortOrder) {
+    platform::SceneObject& object = scene.CreateObject(name);
+    object.AddComponent<platform::ui::RectTransform>()->Stretch();
+    object.AddComponent<platform::ui::Canvas>()->sortOrder = sortOrder;
+    return object;
+}
+
+// The steering stick covers the whole screen below the HUD; the instruction sits on top of it.
+platform::SceneObject* AddControls(platform::Scene& scene) {
+    namespace UiLayout = platform::ui::UiLayout;
+    platform::SceneObject& events = scene.CreateObject("EventSystem");
+    events.AddComponent<platform::ui::EventSystem>();
+
+    platform::SceneObject& canvas = AddCanvas(scene, "ControlsCanvas", 0);
+    platform::SceneObject& area = UiLayout::CreateStretched(canvas, "StickArea");
+    UiLayout::AddImage(area, platform::colors::clear);
+    platform::SceneObject& background =
+        UiLayout::CreateAt(area, "Background", {0.5f, 0.5f}, {260, 260});
+    UiLayout::AddImage(background, {1, 1, 1, 0.25f});
+    platform::SceneObject& handle =
+        UiLayout::CreateAt(background, "Handle", {0.5f, 0.5f}, {110, 110});
+    UiLayout::AddImage(handle, {1, 1, 1, 0.6f});
+    auto* stick = area.AddComponent<platform::ui::Joystick>();
+    stick->SetGraphics(background.GetComponent<platform::ui::RectTransform>(),
+                       handle.GetComponent<platform::ui::RectTransform>());
+
+    platform::SceneObject& instruction =
+        UiLayout::CreateAt(canvas, "Instruction", {0.5f, 0.3f}, {900, 120});
+    auto* text = instruction.AddComponent<platform::ui::Text>();
+    text->text = "HOLD TO SHOOT!";
+    text->fontSize = 72;
+    instruction.SetActive(false);
+    return &instruction;
+}
+
+}  // namespace
+
+void SetGameplayHudBuilder(GameplayHudBuilder builder) {
+    HudBuilder() = std::move(builder);
+}
+
+void BuildGameplayScene(platform::SceneBuild& build) {
+    platform::Scene& scene = build.GetScene();
+
+    platform::SceneObject& bootstrap = scene.CreateObject("GamePlay");
+    auto* designer = bootstrap.AddComponent<game::LevelDesigner>();
+    designer->stages = LoadStageTemplates(JR_ASSET_DIR);
+    bootstrap.AddComponent<game::GamePlayControler>();
+
+    platform::SceneObject* instruction = AddControls(scene);
+    platform::SceneObject& runner = AddRunner(scene, instruction);
+    AddCamera(scene, runner, runner.GetComponentInChildren<game::JuggleObjects>());
+    if (auto* controler = runner.GetComponent<game::PlayerControler>()) {
+        if (platform::SceneObject* area = scene.FindByName("StickArea")) {
+            controler->joystick = area->GetComponent<platform::ui::Joystick>();
+        }
+    }
+
+    platform::SceneObject& hud = AddCanvas(scene, "HUD", 10);
+    if (HudBuilder()) {
+        HudBuilder()(build, hud);
+    }
+}
+
+}  // namespace scenes
+
+#else
+
+namespace scenes {
+void BuildGameplayScene(platform::SceneBuild&) {}
+void SetGameplayHudBuilder(GameplayHudBuilder) {}
+}  // namespace scenes
+
+#endif

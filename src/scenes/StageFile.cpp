@@ -1,0 +1,200 @@
+#include "scenes/StageFile.h"
+
+#include <cmath>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace scenes {
+
+namespace {
+
+using nlohmann::json;
+
+// Reads fields of one JSON object, remembering the first problem as "where.field ...".
+class FieldReader {
+  public:
+    FieldReader(const json& object, std::string where, std::string& error)
+        : object_(object), where_(std::move(where)), error_(error) {}
+
+    bool Number(const char* field, float lo, float hi, float& out) {
+        const json* value = Find(field);
+        if (!value) {
+            return false;
+        }
+        if (!value->is_number() || !std::isfinite(value->get<double>()) ||
+            value->get<double>() < lo || value->get<double>() > hi) {
+            return Fail(field, "must be a number in [" + Show(lo) + ", " + Show(hi) + "]");
+        }
+        out = value->get<float>();
+        return true;
+    }
+    bool Integer(const char* field, int lo, int hi, int& out) {
+        const json* value = Find(field);
+        if (!value) {
+            return false;
+        }
+        if (!value->is_number_integer() || value->get<long long>() < lo ||
+            value->get<long long>() > hi) {
+            return Fail(field, "must be an integer in [" + std::to_string(lo) + ", " +
+                                   std::to_string(hi) + "]");
+        }
+        out = value->get<int>();
+        return true;
+    }
+    bool Boolean(const char* field, bool& out) {
+        const json* value = Find(field);
+        if (!value) {
+            return false;
+        }
+        if (!value->is_boolean()) {
+            return Fail(field, "must be true or false");
+        }
+        out = value->get<bool>();
+        return true;
+    }
+    const json* Array(const char* field) {
+        const json* value = Find(field);
+        if (value && !value->is_array()) {
+            Fail(field, "must be a list");
+            return nullptr;
+        }
+        return value;
+    }
+    const json* Object(const char* field) {
+        const json* value = Find(field);
+        if (value && !value->is_object()) {
+            Fail(field, "must be an object");
+            return nullptr;
+        }
+        return value;
+    }
+    bool Fail(const std::string& field, const std::string& message) {
+        error_ = where_ + field + " " + message;
+        return false;
+    }
+
+  private:
+    static std::string Show(float v) {
+        std::ostringstream out;
+        out << v;
+        return out.str();
+    }
+    const json* Find(const char* field) {
+        auto it = object_.find(field);
+        if (it == object_.end()) {
+            Fail(field, "is missing");
+            return nullptr;
+        }
+        return &*it;
+    }
+
+    const json& object_;
+    std::string where_;
+    std::string& error_;
+};
+
+constexpr float kHalfWidth = 4.0f;
+
+template <class T, class ReadOne>
+bool ReadList(FieldReader& top, const json& root, const char* field, std::string& error,
+              std::vector<T>& out, ReadOne readOne) {
+    const json* list = top.Array(field);
+    if (!list) {
+        return false;
+    }
+    for (size_t i = 0; i < list->size(); ++i) {
+        const json& item = (*list)[i];
+        std::string where = std::string(field) + "[" + std::to_string(i) + "]";
+        if (!item.is_object()) {
+            error = where + " must be an object";
+            return false;
+        }
+        FieldReader reader(item, where + ".", error);
+        T value;
+        if (!readOne(reader, value)) {
+            return false;
+        }
+        out.push_back(value);
+    }
+    (void)root;
+    return true;
+}
+
+}  // namespace
+
+bool ParseStage(const std::string& text, const std::string& name, StageData& stage,
+                std::string& error) {
+    std::string problem;
+    json root = json::parse(text, nullptr, false);
+    if (root.is_discarded()) {
+        error = name + ": not valid JSON";
+        return false;
+    }
+    if (!root.is_object()) {
+        error = name + ": the stage must be a JSON object";
+        return false;
+    }
+    stage = StageData{};
+    FieldReader top(root, "", problem);
+    bool ok = top.Number("length", 40.0f, 5000.0f, stage.length) &&
+              top.Number("finishZ", 10.0f, stage.length, stage.finishZ);
+    const float end = stage.length;
+    ok = ok && ReadList(top, root, "ballRows", problem, stage.ballRows,
+                        [end](FieldReader& r, StageBallRow& row) {
+                            return r.Number("x", -kHalfWidth, kHalfWidth, row.x) &&
+                                   r.Number("z", 0.0f, end, row.z) &&
+                                   r.Integer("count", 1, 500, row.count) &&
+                                   r.Number("spacing", 0.5f, 20.0f, row.spacing) &&
+                                   r.Integer("kind", 0, 2, row.kind);
+                        });
+    ok = ok && ReadList(top, root, "obstacles", problem, stage.obstacles,
+                        [end](FieldReader& r, StageObstacle& o) {
+                            return r.Number("x", -kHalfWidth, kHalfWidth, o.x) &&
+                                   r.Number("z", 0.0f, end, o.z) &&
+                                   r.Number("width", 0.5f, 2 * kHalfWidth, o.width) &&
+                                   r.Integer("strength", 1, 999, o.strength) &&
+                                   r.Integer("kind", 0, 12, o.kind) &&
+                                   r.Boolean("static", o.isStatic);
+                        });
+    ok = ok && ReadList(top, root, "enemyGroups", problem, stage.enemyGroups,
+                        [end](FieldReader& r, StageEnemyGroup& g) {
+                            return r.Number("x", -kHalfWidth, kHalfWidth, g.x) &&
+                                   r.Number("z", 0.0f, end, g.z) &&
+                                   r.Integer("count", 1, 100, g.count) &&
+                                   r.Integer("kind", 0, 12, g.kind);
+                        });
+    ok = ok && ReadList(top, root, "multipliers", problem, stage.multipliers,
+                        [end](FieldReader& r, StageMultiplier& m) {
+                            return r.Number("x", -kHalfWidth, kHalfWidth, m.x) &&
+                                   r.Number("z", 0.0f, end, m.z) &&
+                                   r.Integer("base", 1, 10, m.base);
+                        });
+    if (ok) {
+        const json* wall = top.Object("wall");
+        ok = wall != nullptr;
+        if (ok) {
+            FieldReader reader(*wall, "wall.", problem);
+            ok = reader.Number("z", stage.finishZ, stage.length, stage.wall.z) &&
+                 reader.Boolean("static", stage.wall.isStatic);
+        }
+    }
+    if (!ok) {
+        error = name + ": " + problem;
+    }
+    return ok;
+}
+
+bool LoadStageFile(const std::string& path, StageData& stage, std::string& error) {
+    std::string name = path.substr(path.find_last_of('/') + 1);
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = name + ": cannot be read (" + path + ")";
+        return false;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return ParseStage(text.str(), name, stage, error);
+}
+
+}  // namespace scenes

@@ -1,0 +1,20 @@
+#pragma once
+// Stage templates made from the stage files, and the track they lay out.
+
+#include <vector>
+
+#include "platform/core/Template.h"
+#include "scenes/StageFile.h"
+
+namespace scenes {
+
+// The floor (with its Stage tiling), the ball rows, obstacles, enemy groups, the finish trigger
+// (tag "LevelComplete"), multiplier blocks and the closing wall of one stage.
+platform::TemplatePtr MakeStageTemplate(const StageData& stage, const std::string& name);
+
+// Stages 1..5 from assets/stages/stageN.json under `assetDir`. A stage whose file is missing or
+// wrong is reported with one error naming the file and the field, and left empty (the level
+// then plays without that stage).
+std::vector<platform::TemplatePtr> LoadStageTemplates(const std::string& assetDir);
+
+}  // namespace scenes

@@ -1,0 +1,276 @@
+#include "scenes/TrackPieces.h"
+
+#include <algorithm>
+#include <string>
+
+#include "gameplay/BallSpanner.h"
+#include "gameplay/FollowObject.h"
+#include "gameplay/JumpAndFlip.h"
+#include "gameplay/Multiplier.h"
+#include "gameplay/Obstacle.h"
+#include "gameplay/Ossilator.h"
+#include "gameplay/RotateObject.h"
+#include "gameplay/SlowMotion.h"
+#include "gameplay/SpanEnimies.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/TextMesh.h"
+#include "scenes/TrackLooks.h"
+
+namespace scenes {
+namespace {
+
+using platform::SceneObject;
+using platform::Vector3;
+
+constexpr const char* kObstacleTag = "Obstacle";
+
+SceneObject& Child(SceneObject& parent, const char* name) {
+    return parent.GetEngine().CreateObject(name, &parent.GetTransform());
+}
+
+// A copy of `made` under `parent` at a local position. Our own templates never fail; should
+// one, an empty object keeps the caller's reference valid.
+SceneObject& Place(platform::Transform& parent, const platform::TemplatePtr& made,
+                   const Vector3& position) {
+    SceneObject* copy = parent.Object().GetEngine().Instantiate(made, &parent);
+    if (!copy) {
+        copy = &parent.Object().GetEngine().CreateObject("MissingPiece", &parent);
+    }
+    copy->GetTransform().SetLocalPosition(position);
+    return *copy;
+}
+
+// A label just in front of a face at depth z, facing the runner (-Z).
+platform::TextMesh* AddLabel(SceneObject& owner, const Vector3& at, float lineHeight) {
+    SceneObject& label = Child(owner, "Label");
+    label.GetTransform().SetLocalPosition(at);
+    auto* text = label.AddComponent<platform::TextMesh>();
+    text->characterSize = lineHeight;
+    text->color = platform::colors::white;
+    return text;
+}
+
+// Keeps sizes usable: a zero or negative size would keep the collider out of physics.
+Vector3 SaneSize(const Vector3& size, const char* piece) {
+    Vector3 fixed = size;
+    for (int i = 0; i < 3; ++i) {
+        if (!(fixed[i] > 0.01f)) {
+            fixed[i] = 1.0f;
+        }
+    }
+    if (fixed != size) {
+        platform::Log::Warning(std::string(piece) + ": size must be positive; using 1 instead");
+    }
+    return fixed;
+}
+
+// Root: collider and Obstacle, scale 1 (the pulse scales the root, and splats parented to it keep
+// their sizes). Child "Body": the coloured box. Child "Label": the remaining hits.
+void BuildBlock(SceneObject& root, const ObstacleSpec& spec) {
+    const Vector3 size = SaneSize(spec.size, "obstacle");
+    root.SetTag(kObstacleTag);
+    auto* collider = root.AddComponent<platform::BoxCollider>();
+    collider->size = size;
+    collider->center = {0, size.y / 2, 0};
+    SceneObject& body = Child(root, "Body");
+    auto* renderer = body.AddComponent<platform::MeshRenderer>(platform::MeshKind::Box);
+    body.GetTransform().SetLocalPosition({0, size.y / 2, 0});
+    body.GetTransform().SetLocalScale(size);
+    auto* obstacle = root.AddComponent<game::Obstacle>();
+    obstacle->strength = spec.strength;
+    obstacle->obstacleColorType = spec.colorKind;
+    obstacle->staticObstacle = spec.isStatic;
+    obstacle->materials = looks::ObstacleMaterials();
+    obstacle->staticMaterial = looks::StaticObstacleMaterial();
+    obstacle->mr = renderer;
+    obstacle->tm =
+        AddLabel(root, {0, size.y / 2, -size.z / 2 - 0.02f}, std::min(size.x, size.y) * 0.45f);
+    obstacle->splatter = SplatTemplate();
+    obstacle->splatter01 = SplashTemplate();
+}
+
+}  // namespace
+
+platform::TemplatePtr ObstacleBlockTemplate(const ObstacleSpec& spec) {
+    return platform::MakeTemplate("Obstacle",
+                                  [spec](SceneObject& root) { BuildBlock(root, spec); });
+}
+
+platform::TemplatePtr EnemyGroupTemplate(const EnemyGroupSpec& spec) {
+    return platform::MakeTemplate("EnemyGroup", [spec](SceneObject& root) {
+        const Vector3 box = SaneSize(spec.hitBoxSize, "enemy group");
+        root.SetTag(kObstacleTag);
+        auto* collider = root.AddComponent<platform::BoxCollider>();
+        collider->size = box;
+        collider->center = {0, box.y / 2, 0};
+        // A coloured pad under the group shows which balls count.
+        SceneObject& pad = Child(root, "Pad");
+        auto* renderer = pad.AddComponent<platform::MeshRenderer>(platform::MeshKind::Cylinder);
+        pad.GetTransform().SetLocalPosition({0, 0.05f, 0});
+        pad.GetTransform().SetLocalScale({box.x, 0.1f, box.z});
+        auto* obstacle = root.AddComponent<game::Obstacle>();
+        obstacle->obstacleType = 1;
+        obstacle->obstacleColorType = spec.colorKind;
+        obstacle->materials = looks::ObstacleMaterials();
+        obstacle->staticMaterial = looks::StaticObstacleMaterial();
+        obstacle->mr = renderer;
+        obstacle->tm = AddLabel(root, {0, box.y + 1.0f, -box.z / 2}, 1.4f);
+        obstacle->splatter = SplatTemplate();
+        obstacle->splatter01 = SplashTemplate();
+        // The enemies stand under their own object, which is the obstacle's container.
+        SceneObject& enemies = Child(root, "Enemies");
+        auto* group = enemies.AddComponent<game::SpanEnimies>();
+        group->enimyCount = spec.enemyCount;
+        group->enimyObject = EnemyTemplate();
+        group->tm = obstacle->tm;
+        group->o = obstacle;
+        obstacle->enimyContainer = &enemies;
+    });
+}
+
+platform::TemplatePtr MultiplierBlockTemplate(const MultiplierSpec& spec) {
+    return platform::MakeTemplate("Multiplier", [spec](SceneObject& root) {
+        const Vector3 size = SaneSize(spec.size, "multiplier block");
+        auto* collider = root.AddComponent<platform::BoxCollider>();
+        collider->size = size;
+        collider->center = {0, size.y / 2, 0};
+        SceneObject& body = Child(root, "Body");
+        body.AddComponent<platform::MeshRenderer>(platform::MeshKind::Box)
+            ->SetSharedMaterial(looks::Solid("Multiplier", looks::MultiplierColor(spec.baseValue)));
+        body.GetTransform().SetLocalPosition({0, size.y / 2, 0});
+        body.GetTransform().SetLocalScale(size);
+        auto* block = root.AddComponent<game::Multiplier>();
+        block->multiplierIndex = spec.baseValue;
+        block->tm =
+            AddLabel(root, {0, size.y / 2, -size.z / 2 - 0.02f}, std::min(size.x, size.y) * 0.4f);
+        block->splatter = SplatTemplate();
+        block->splatter01 = SplashTemplate();
+    });
+}
+
+SceneObject& AddObstacle(platform::Transform& parent, const ObstacleSpec& spec) {
+    return Place(parent, ObstacleBlockTemplate(spec), spec.position);
+}
+
+SceneObject& AddEnemyGroup(platform::Transform& parent, const EnemyGroupSpec& spec) {
+    return Place(parent, EnemyGroupTemplate(spec), spec.position);
+}
+
+SceneObject& AddMultiplierBlock(platform::Transform& parent, const MultiplierSpec& spec) {
+    return Place(parent, MultiplierBlockTemplate(spec), spec.position);
+}
+
+SceneObject& AddBallRow(platform::Transform& parent, const BallRowSpec& spec) {
+    SceneObject& row = parent.Object().GetEngine().CreateObject("BallRow", &parent);
+    row.GetTransform().SetLocalPosition(spec.start);
+    auto* spanner = row.AddComponent<game::BallSpanner>();
+    spanner->ballCount = spec.count;
+    spanner->gap = spec.spacing;
+    spanner->ballType = spec.ballKind;
+    spanner->ballObject = spec.ballTemplate ? spec.ballTemplate : TrackBallTemplate(spec.ballSize);
+    return row;
+}
+
+SceneObject& AddClosingWall(platform::Transform& parent, const WallSpec& spec) {
+    ObstacleSpec block;
+    block.position = spec.position;
+    block.size = spec.size;
+    block.strength = spec.strength;
+    block.colorKind = spec.colorKind;
+    block.isStatic = spec.isStatic;
+    SceneObject& wall = AddObstacle(parent, block);
+    wall.SetName("ClosingWall");
+    return wall;
+}
+
+SceneObject& AddRotatingProp(platform::Transform& parent, const RotatingPropSpec& spec) {
+    SceneObject& prop = parent.Object().GetEngine().CreateObject("RotatingProp", &parent);
+    prop.GetTransform().SetLocalPosition(spec.position);
+    SceneObject& body = Child(prop, "Body");
+    platform::MeshKind kind = platform::MeshKind::Box;
+    switch (spec.shape) {
+        case PropShape::Box:
+            kind = platform::MeshKind::Box;
+            break;
+        case PropShape::Sphere:
+            kind = platform::MeshKind::Sphere;
+            break;
+        case PropShape::Cylinder:
+            kind = platform::MeshKind::Cylinder;
+            break;
+        case PropShape::Capsule:
+            kind = platform::MeshKind::Capsule;
+            break;
+    }
+    body.AddComponent<platform::MeshRenderer>(kind)->SetSharedMaterial(
+        looks::Solid("Prop", spec.color));
+    body.GetTransform().SetLocalPosition({0, spec.size.y / 2, 0});
+    body.GetTransform().SetLocalScale(spec.size);
+    prop.AddComponent<game::RotateObject>()->speed = spec.speed;
+    return prop;
+}
+
+SceneObject& AddOscillator(platform::Transform& parent, const OscillatorSpec& spec) {
+    SceneObject* swinging = nullptr;
+    if (spec.isObstacle) {
+        ObstacleSpec block;
+        block.position = spec.position;
+        block.size = spec.size;
+        block.strength = spec.strength;
+        block.colorKind = spec.colorKind;
+        swinging = &AddObstacle(parent, block);
+    } else {
+        swinging = &parent.Object().GetEngine().CreateObject("Swinger", &parent);
+        swinging->GetTransform().SetLocalPosition(spec.position);
+        SceneObject& body = Child(*swinging, "Body");
+        body.AddComponent<platform::MeshRenderer>(platform::MeshKind::Sphere)
+            ->SetSharedMaterial(looks::Solid("Swinger", {0.3f, 0.95f, 0.8f, 1}));
+        body.GetTransform().SetLocalPosition({0, spec.size.y / 2, 0});
+        body.GetTransform().SetLocalScale(spec.size);
+    }
+    auto* swing = swinging->AddComponent<game::Ossilator>();
+    swing->frequency = spec.frequency;
+    swing->magnitude = spec.magnitude;
+    swing->minXOffset = spec.minXOffset;
+    swing->maxXOffset = spec.maxXOffset;
+    swing->randomFrequency = spec.randomFrequency;
+    return *swinging;
+}
+
+SceneObject& AddJumpingProp(platform::Transform& parent, const JumpingPropSpec& spec) {
+    SceneObject& prop = parent.Object().GetEngine().CreateObject("JumpingProp", &parent);
+    prop.GetTransform().SetLocalPosition(spec.position);
+    prop.GetTransform().SetLocalScale(spec.size);
+    prop.AddComponent<platform::MeshRenderer>(platform::MeshKind::Box)
+        ->SetSharedMaterial(looks::Solid("JumpingProp", spec.color));
+    prop.AddComponent<game::JumpAndFlip>();
+    return prop;
+}
+
+SceneObject& AddFollower(platform::Transform& parent, const FollowerSpec& spec) {
+    SceneObject& follower = parent.Object().GetEngine().CreateObject("Follower", &parent);
+    SceneObject& body = Child(follower, "Glow");
+    body.AddComponent<platform::MeshRenderer>(platform::MeshKind::Cylinder)
+        ->SetSharedMaterial(
+            looks::Solid("FollowerGlow", spec.color, platform::MaterialShader::Transparent));
+    body.GetTransform().SetLocalPosition({0, 0.03f, 0});
+    body.GetTransform().SetLocalScale(spec.size);
+    auto* follow = follower.AddComponent<game::FollowObject>();
+    if (spec.target) {
+        follow->followObject = &spec.target->Object();
+    } else {
+        platform::Log::Warning("follower: no target to follow; it stays where it is");
+    }
+    return follower;
+}
+
+SceneObject& AddSlowMotion(platform::Transform& parent) {
+    SceneObject& object = parent.Object().GetEngine().CreateObject("SlowMotion", &parent);
+    object.AddComponent<game::SlowMotion>();
+    return object;
+}
+
+}  // namespace scenes

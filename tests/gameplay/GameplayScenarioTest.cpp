@@ -1,0 +1,174 @@
+// Whole-scene rules, played through the pointer on the real gameplay scene.
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "gameplay/Ball.h"
+#include "gameplay/GamePlayControler.h"
+#include "gameplay/JuggleObjects.h"
+#include "gameplay/LevelDesigner.h"
+#include "gameplay/Player.h"
+#include "gameplay/PlayerControler.h"
+#include "scenes/Autoplay.h"
+#include "support/GameplayFixture.h"
+
+namespace {
+
+class GameplayScene : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        f.Load();
+        f.Step();
+        bootstrap = f.engine.FindObjectOfType<game::GamePlayControler>();
+        runner = f.engine.FindObjectOfType<game::PlayerControler>();
+        ASSERT_NE(bootstrap, nullptr);
+        ASSERT_NE(runner, nullptr);
+    }
+    game::GameControler& State() { return *bootstrap->gameControler; }
+    game::JuggleObjects& Ring() { return *runner->jo; }
+    // A loose ball of `kind` right where the runner is, so it meets the runner's trigger.
+    game::Ball* TouchBall(int kind) {
+        platform::SceneObject& ballObject = f.engine.CreateObject("TestBall");
+        ballObject.SetTag("BallObject");
+        auto* ball = ballObject.AddComponent<game::Ball>();
+        ball->ballType = kind;
+        runner->HandleContact(ballObject);
+        return ball;
+    }
+    void TouchTagged(const char* tag) {
+        platform::SceneObject& object = f.engine.CreateObject(tag);
+        object.SetTag(tag);
+        runner->HandleContact(object);
+    }
+
+    testsupport::GameplayFixture f;
+    game::GamePlayControler* bootstrap = nullptr;
+    game::PlayerControler* runner = nullptr;
+};
+
+TEST_F(GameplayScene, EmptyStorePlacesStageOneAndTheFirstTapStartsPlayOnce) {
+    auto* designer = f.engine.FindObjectOfType<game::LevelDesigner>();
+    EXPECT_EQ(designer->levelIndex, 1);
+    EXPECT_NE(designer->StageObject(), nullptr);
+    EXPECT_FALSE(f.store.HasKey("CurrentLevel"));
+    EXPECT_TRUE(f.store.HasKey("PlayerHealth"));
+
+    EXPECT_FALSE(State().GameStart());
+    f.Tap(f.Centre(), 0);
+    EXPECT_TRUE(State().GameStart());
+    const float zAfterStart = runner->GetTransform().Position().z;
+    f.Step(30);
+    EXPECT_GT(runner->GetTransform().Position().z, zAfterStart) << "the runner runs";
+
+    // A second tap changes nothing about the start.
+    f.Tap(f.Centre(), 0);
+    EXPECT_TRUE(State().GameStart());
+    EXPECT_FALSE(State().GameOver());
+}
+
+TEST_F(GameplayScene, ATapWhilePausedDoesNotStartButTheFirstAfterwardsDoes) {
+    State().SetPause(true);
+    f.Tap(f.Centre(), 0);
+    EXPECT_FALSE(State().GameStart());
+    State().SetPause(false);
+    f.Tap(f.Centre(), 0);
+    EXPECT_TRUE(State().GameStart());
+}
+
+TEST_F(GameplayScene, BallsOfTheRingsKindGrowItAnOtherKindDropsItAndResetsTheKind) {
+    f.Tap(f.Centre(), 0);
+    for (int i = 0; i < 3; ++i) {
+        TouchBall(1);
+        f.Step();
+    }
+    EXPECT_EQ(runner->ballType, 1);
+    EXPECT_EQ(Ring().GetTransform().ChildCount(), 3);
+    EXPECT_EQ(runner->coinCount, 3);
+
+    TouchBall(0);
+    f.Step();
+    EXPECT_EQ(Ring().GetTransform().ChildCount(), 0);
+    EXPECT_EQ(runner->ballType, game::PlayerControler::noBallType);
+    EXPECT_EQ(runner->coinCount, 3) << "a wrong ball takes no coins away";
+}
+
+TEST_F(GameplayScene, AnObstacleBeforeTheFinishIsGameOver) {
+    f.Tap(f.Centre(), 0);
+    TouchBall(2);
+    TouchBall(2);
+    TouchTagged("Obstacle");
+    f.Step();
+    EXPECT_TRUE(State().GameOver());
+    EXPECT_FALSE(State().LevelComplete());
+    EXPECT_TRUE(runner->destroyed);
+    EXPECT_TRUE(runner->player->Hit());
+    const float z = runner->GetTransform().Position().z;
+    f.Step(10);
+    EXPECT_NEAR(runner->GetTransform().Position().z, z, 2.0f) << "only root motion moves it now";
+}
+
+TEST_F(GameplayScene, FinishModeFiresHeldShotsAndCompletesWhenTheRingIsEmpty) {
+    f.Tap(f.Centre(), 0);
+    for (int i = 0; i < 4; ++i) {
+        TouchBall(0);
+    }
+    f.Step();
+    ASSERT_EQ(Ring().GetTransform().ChildCount(), 4);
+    TouchTagged("LevelComplete");
+    EXPECT_TRUE(runner->levelCoomplete);
+    EXPECT_TRUE(State().PreLevelComplete());
+    EXPECT_TRUE(runner->instructionText->ActiveSelf()) << "instruction shows while not pressed";
+
+    f.Down(f.Centre());
+    int shotFrames = 0;
+    int previous = Ring().GetTransform().ChildCount();
+    for (int frame = 0; frame < 120 && !State().LevelComplete(); ++frame) {
+        f.Step();
+        int now = Ring().GetTransform().ChildCount();
+        if (now < previous) {
+            ++shotFrames;
+        }
+        previous = now;
+    }
+    EXPECT_EQ(shotFrames, 4);
+    EXPECT_TRUE(State().LevelComplete());
+    EXPECT_FALSE(State().GameOver());
+}
+
+TEST_F(GameplayScene, AnObstacleAfterTheFinishCompletesTheLevel) {
+    f.Tap(f.Centre(), 0);
+    TouchBall(0);
+    TouchTagged("LevelComplete");
+    TouchTagged("Obstacle");
+    EXPECT_TRUE(State().LevelComplete());
+    EXPECT_FALSE(State().GameOver());
+}
+
+TEST_F(GameplayScene, SummaryCarriesTheGameStateAndRingSize) {
+    f.Tap(f.Centre(), 0);
+    TouchBall(1);
+    TouchBall(1);
+    f.Step();
+    nlohmann::json summary = f.engine.Summary();
+    EXPECT_EQ(summary["gameStart"], true);
+    EXPECT_EQ(summary["gameOver"], false);
+    EXPECT_EQ(summary["ringBalls"], 2);
+    EXPECT_EQ(summary["multiplyer"], 1);
+}
+
+TEST(GameplayAutoplay, TheBotCompletesStageOneFromAnEmptyStore) {
+    testsupport::GameplayFixture f(42);
+    f.engine.GetInput().SetSource(scenes::MakeAutoplay(f.engine));
+    f.Load();
+    auto* bootstrap = f.engine.FindObjectOfType<game::GamePlayControler>();
+    ASSERT_NE(bootstrap, nullptr);
+    for (int frame = 0; frame < 60 * 60 && !bootstrap->gameControler->LevelComplete(); ++frame) {
+        f.Step();
+        ASSERT_FALSE(bootstrap->gameControler->GameOver()) << "frame " << frame;
+    }
+    EXPECT_TRUE(bootstrap->gameControler->LevelComplete());
+    EXPECT_GT(f.engine.FindObjectOfType<game::PlayerControler>()->coinCount, 10);
+}
+
+}  // namespace
