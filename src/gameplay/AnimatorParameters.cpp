@@ -1,5 +1,3 @@
-#include "gameplay/EngineParts.h"
-#if JR_HAS_ENGINE_PARTS
 
 #include "gameplay/AnimatorParameters.h"
 
@@ -20,5 +18,3 @@ void AnimatorParameters::SetRootMotion(bool rootMotion) {
 }
 
 }  // namespace game
-
-#endif

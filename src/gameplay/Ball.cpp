@@ -1,5 +1,3 @@
-#include "gameplay/EngineParts.h"
-#if JR_HAS_ENGINE_PARTS
 
 #include "gameplay/Ball.h"
 
@@ -50,5 +48,3 @@ void Ball::OnUpdate() {
 }
 
 }  // namespace game
-
-#endif

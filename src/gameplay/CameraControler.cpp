@@ -1,5 +1,3 @@
-#include "gameplay/EngineParts.h"
-#if JR_HAS_ENGINE_PARTS
 
 #include "gameplay/CameraControler.h"
 
@@ -35,5 +33,3 @@ void CameraControler::OnUpdate() {
 }
 
 }  // namespace game
-
-#endif

@@ -1,5 +1,3 @@
-#include "gameplay/EngineParts.h"
-#if JR_HAS_ENGINE_PARTS
 
 #include "gameplay/GamePlayControler.h"
 
@@ -105,5 +103,3 @@ void GamePlayControler::UnlockInitialObject(Objects& obj) {
 }
 
 }  // namespace game
-
-#endif

@@ -1,5 +1,3 @@
-#include "gameplay/EngineParts.h"
-#if JR_HAS_ENGINE_PARTS
 
 #include "gameplay/JuggleObjects.h"
 
@@ -168,5 +166,3 @@ void JuggleObjects::DestroyAllBalls() {
 }
 
 }  // namespace game
-
-#endif

@@ -1,5 +1,3 @@
-#include "gameplay/EngineParts.h"
-#if JR_HAS_ENGINE_PARTS
 
 #include "gameplay/PlayerControler.h"
 
@@ -244,5 +242,3 @@ platform::Routine PlayerControler::Blink() {
 }
 
 }  // namespace game
-
-#endif

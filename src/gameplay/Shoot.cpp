@@ -1,5 +1,3 @@
-#include "gameplay/EngineParts.h"
-#if JR_HAS_ENGINE_PARTS
 
 #include "gameplay/Shoot.h"
 
@@ -18,5 +16,3 @@ void Shoot::OnStateExit(platform::Animator& animator, const platform::AnimatorSt
 }
 
 }  // namespace game
-
-#endif

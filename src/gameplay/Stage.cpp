@@ -1,5 +1,3 @@
-#include "gameplay/EngineParts.h"
-#if JR_HAS_ENGINE_PARTS
 
 #include "gameplay/Stage.h"
 
@@ -18,5 +16,3 @@ void Stage::OnStart() {
 }
 
 }  // namespace game
-
-#endif

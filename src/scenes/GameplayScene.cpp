@@ -1,8 +1,5 @@
 #include "scenes/GameplayScene.h"
 
-#include "gameplay/EngineParts.h"
-#if JR_HAS_ENGINE_PARTS
-
 #include "gameplay/CameraControler.h"
 #include "gameplay/GamePlayControler.h"
 #include "gameplay/JuggleObjects.h"
@@ -180,12 +177,3 @@ void BuildGameplayScene(platform::SceneBuild& build) {
 }
 
 }  // namespace scenes
-
-#else
-
-namespace scenes {
-void BuildGameplayScene(platform::SceneBuild&) {}
-void SetGameplayHudBuilder(GameplayHudBuilder) {}
-}  // namespace scenes
-
-#endif

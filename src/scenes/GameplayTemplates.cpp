@@ -1,5 +1,3 @@
-#include "gameplay/EngineParts.h"
-#if JR_HAS_ENGINE_PARTS
 
 #include "scenes/GameplayTemplates.h"
 
@@ -61,5 +59,3 @@ platform::TemplatePtr ShotBallTemplate() {
 }
 
 }  // namespace scenes
-
-#endif

@@ -1,5 +1,3 @@
-#include "gameplay/EngineParts.h"
-#if JR_HAS_ENGINE_PARTS
 
 #include "scenes/StageTemplates.h"
 
@@ -106,5 +104,3 @@ std::vector<platform::TemplatePtr> LoadStageTemplates(const std::string& assetDi
 }
 
 }  // namespace scenes
-
-#endif
