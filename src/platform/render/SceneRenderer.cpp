@@ -198,8 +198,16 @@ void AddLabel(const TextMesh& text, RenderFrame& frame) {
     }
     TextLabel label;
     label.text = text.text;
-    label.position = text.GetTransform().Position();
     label.size = text.LineHeight() * text.GetTransform().LossyScale().y;
+    // Labels are drawn facing the camera; one set on a face seen from above would tilt into it
+    // and lose its top half. Pulled towards the eye along the line of sight, it stays where it
+    // was on screen and clear of the face.
+    label.position = text.GetTransform().Position();
+    const glm::vec3 toEye = frame.camera.position - label.position;
+    const float distance = glm::length(toEye);
+    if (distance > label.size) {
+        label.position += toEye / distance * (label.size * 0.5f);
+    }
     label.colour = ToVec4(text.color);
     label.align = text.alignment == TextAlignment::Left    ? TextAlign::Left
                   : text.alignment == TextAlignment::Right ? TextAlign::Right
