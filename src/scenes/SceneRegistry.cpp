@@ -3,6 +3,7 @@
 #include "platform/core/SceneManager.h"
 #include "scenes/DemoScene.h"
 #include "scenes/GameplayScene.h"
+#include "scenes/Splatter2DScene.h"
 
 namespace scenes {
 
@@ -12,6 +13,9 @@ void RegisterGameScenes(platform::SceneManager& scenes) {
     // "MainGamePlay"; both are the same level scene.
     scenes.Register("Brimvale", BuildGameplayScene);
     scenes.Register("MainGamePlay", BuildGameplayScene);
+
+    // The 2D splatter playground, apart from the runner.
+    scenes.Register("Splatter2D", BuildSplatter2DScene);
 }
 
 }  // namespace scenes

@@ -1,0 +1,27 @@
+#include "prototype2d/PointerWorld.h"
+
+#include "platform/core/Engine.h"
+#include "platform/render/Camera.h"
+
+namespace game {
+
+bool PointerWorldPoint(platform::Engine& engine, platform::Vector3& world) {
+    platform::Camera* camera = platform::Camera::Main(engine);
+    if (!camera) {
+        return false;
+    }
+    const platform::Vector2 screen = engine.GetInput().MousePosition();
+    world = camera->ScreenToWorldPoint(platform::Vector3(screen.x, screen.y, 0.0f));
+    return true;
+}
+
+bool PointerRay(platform::Engine& engine, platform::Ray& ray) {
+    platform::Camera* camera = platform::Camera::Main(engine);
+    if (!camera) {
+        return false;
+    }
+    ray = camera->ScreenPointToRay(engine.GetInput().MousePosition());
+    return true;
+}
+
+}  // namespace game
