@@ -55,6 +55,7 @@ void SceneDrawer::OnRender() {
     bridge_->Fill(engine_, frame_);
     fillSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     renderer_->Draw(frame_, width, height);
+    drawSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     ++framesDrawn_;
     if (!capturePath_.empty()) {
         const std::string path = std::move(capturePath_);

@@ -42,6 +42,8 @@ class SceneDrawer : public EngineModule {
     // The draw list of the last drawn frame, and the bridge's CPU time on it.
     const RenderFrame& LastFrame() const { return frame_; }
     double LastFillSeconds() const { return fillSeconds_; }
+    // The bridge and the renderer's CPU time on the last drawn frame.
+    double LastDrawSeconds() const { return drawSeconds_; }
     long FramesDrawn() const { return framesDrawn_; }
 
   private:
@@ -54,6 +56,7 @@ class SceneDrawer : public EngineModule {
     std::function<void(bool)> captureDone_;
     RenderFrame frame_;
     double fillSeconds_ = 0.0;
+    double drawSeconds_ = 0.0;
     long framesDrawn_ = 0;
 };
 

@@ -102,14 +102,28 @@ WindowResult RunWindow(Engine& engine, const WindowOptions& options) {
     contextOptions.width = options.width;
     contextOptions.height = options.height;
     contextOptions.vsync = true;
+    contextOptions.startHidden = true;
+    const Clock::time_point openStart = Clock::now();
+    // First without multisampling: a software rasteriser keeps that (4x would cost it a
+    // hundred milliseconds and more at start-up and a good share of every frame); a GPU gets
+    // its context again with 4x.
+    contextOptions.samples = 0;
     std::unique_ptr<gl::GlContext> context = gl::GlContext::Create(contextOptions, &result.error);
+    if (context && !context->IsSoftware()) {
+        context.reset();
+        contextOptions.samples = 4;
+        context = gl::GlContext::Create(contextOptions, &result.error);
+    }
     if (!context) {
         return result;
     }
+    context->Show();
+    const Clock::time_point contextReady = Clock::now();
     SceneDrawer& drawer = engine.GetModule<SceneDrawer>();
     if (!drawer.Attach(*context, &result.error)) {
         return result;
     }
+    const Clock::time_point rendererReady = Clock::now();
     result.opened = true;
     SDL_Window* window = context->Window();
     SDL_SetWindowMinimumSize(window, 64, 64);
@@ -190,9 +204,12 @@ WindowResult RunWindow(Engine& engine, const WindowOptions& options) {
         ++framesRun;
         if (framesRun == 1) {
             result.startupMilliseconds = Milliseconds(Clock::now() - options.startedAt);
-            Log::Info("first frame on screen " +
-                      std::to_string(static_cast<int>(result.startupMilliseconds)) +
-                      " ms after start");
+            auto ms = [](double v) { return std::to_string(static_cast<int>(v)) + " ms"; };
+            Log::Info("first frame on screen " + ms(result.startupMilliseconds) +
+                      " after start (window and context " +
+                      ms(Milliseconds(contextReady - openStart)) + ", renderer " +
+                      ms(Milliseconds(rendererReady - contextReady)) + ", first frame " +
+                      ms(Milliseconds(Clock::now() - rendererReady)) + ")");
         }
         if (screenshotDone || (options.frames > 0 && framesRun >= options.frames)) {
             break;
