@@ -153,6 +153,9 @@ WindowResult RunWindow(Engine& engine, const WindowOptions& options) {
             if (event.type == SDL_QUIT) {
                 quit = true;
             } else if (event.type == SDL_WINDOWEVENT) {
+                if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
+                    quit = true;
+                }
                 suspension.Handle(event.window);
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                     device->ReleaseAll();
