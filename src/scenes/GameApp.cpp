@@ -184,6 +184,20 @@ int RunGame(const AppOptions& given) {
     services.appEvents = &appEvents;
     services.haptics = &haptics;
     services.audio = audio.get();
+    // The services are declared after the engine and so die before it: on every way out, the
+    // scenes go (their components may still use the services) and the engine forgets them.
+    struct ServicesDetach {
+        platform::Engine& engine;
+        ~ServicesDetach() {
+            engine.Scenes().UnloadAll();
+            if (engine.GetServices().preferences) {
+                engine.GetServices().preferences->Flush();
+            }
+            engine.GetServices() = platform::Services{};
+            game::Vibration::SetHaptics(nullptr);
+            game::StaticMethods::SetStore(nullptr);
+        }
+    } detach{engine};
 
     RegisterGameScenes(engine.Scenes());
     std::string firstScene = options.scene.empty() ? kStartupScene : options.scene;
@@ -249,10 +263,6 @@ int RunGame(const AppOptions& given) {
         summary["coins"] = preferences.GetInt(game::Constants::s_strCoinCountDataString);
         std::cout << summary.dump() << std::endl;
     }
-    engine.Scenes().UnloadAll();
-    preferences.Flush();
-    game::Vibration::SetHaptics(nullptr);
-    game::StaticMethods::SetStore(nullptr);
     return exitCode;
 }
 
