@@ -218,5 +218,47 @@ TEST_F(SceneRendererTest, CanvasesBecomeUiInPixelsFromTheTopLeftInPaintersOrder)
     EXPECT_NEAR(cornerQuad.colour.r, 1, kEps);
 }
 
+TEST(SceneRendererBestFitTest, BestFitTextShrinksToItsRectWithinItsBounds) {
+    std::unique_ptr<Font> bold = Font::Load(Font::kBoldPath);
+    if (!bold) {
+        GTEST_SKIP() << "no font at " << Font::kBoldPath;
+    }
+    Engine engine({.seed = 1, .screenWidth = 1080, .screenHeight = 1920});
+    SceneObject& canvas = ui::UiLayout::CreateCanvas(engine, "Hud");
+    struct Case {
+        const char* text;
+        Vector2 box;
+        float expectedMin, expectedMax;
+    } cases[] = {
+        {"A long sentence that cannot fit at the largest size", {300, 120}, 10, 60},
+        {"Hi", {600, 200}, 80, 80},
+        {"Far too many words for a box this small, even at the least size", {60, 20}, 10, 10},
+    };
+    for (const Case& c : cases) {
+        SceneObject& o = ui::UiLayout::CreateAt(canvas, "Fit", {0.5f, 0.5f}, c.box);
+        ui::Text& text = ui::UiLayout::AddText(o, c.text);
+        text.bold = true;
+        text.bestFit = true;
+        text.minFontSize = 10;
+        text.maxFontSize = 80;
+    }
+    SceneRenderer bridge(bold.get());
+    RenderFrame frame;
+    bridge.Fill(engine, frame);
+    ASSERT_EQ(frame.ui.size(), std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const UiText& t = frame.ui[i].text;
+        EXPECT_GE(t.fontSize, cases[i].expectedMin) << cases[i].text;
+        EXPECT_LE(t.fontSize, cases[i].expectedMax) << cases[i].text;
+        if (cases[i].expectedMin < cases[i].expectedMax) {
+            TextLayoutOptions options;
+            options.size = t.fontSize;
+            options.width = t.size.x;
+            options.wrap = true;
+            EXPECT_LE(bold->Layout(t.text, options).size.y, t.size.y + 0.5f) << "it fits";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace platform

@@ -160,6 +160,9 @@ void SceneRenderer::FillUi(Engine& engine, RenderFrame& frame) {
                                            static_cast<float>(text->minFontSize) * pixelsPerUnit,
                                            static_cast<float>(text->maxFontSize) * pixelsPerUnit);
             }
+            // A soft shadow keeps light text readable over the bright track and sky.
+            out.shadowOffset = glm::vec2(std::max(1.0f, out.fontSize * 0.05f));
+            out.shadowColour = {0.0f, 0.0f, 0.0f, 0.35f};  // times the text's own alpha
             frame.AddUi(out);
         }
     }
