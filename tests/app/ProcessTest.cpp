@@ -65,4 +65,16 @@ TEST(ProcessTest, NoSoundDeviceInAWindowIsSaidOnceAndIsNoError) {
     EXPECT_EQ(run.Summary()["frame"], 20);
 }
 
+TEST(ProcessTest, ADisplayOutOfReachRunsHeadlessInsteadOfAnInvisibleWindow) {
+    platform::testing::TempDir dir;
+    GameRun run = RunGameProcess({"--frames", "5", "--data-dir", dir.Path(), "--summary"},
+                                 {"DISPLAY=:jr-no-such-display", "-u WAYLAND_DISPLAY",
+                                  "-u SDL_VIDEODRIVER", "ALSOFT_DRIVERS=null"},
+                                 dir.Path());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err.find("window open"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("running headless instead"), std::string::npos) << run.err;
+    EXPECT_EQ(run.Summary()["frame"], 5);
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <memory>
 #include <thread>
 
@@ -117,6 +118,14 @@ WindowResult RunWindow(Engine& engine, const WindowOptions& options) {
     if (!context) {
         return result;
     }
+    // With the display out of reach SDL falls back to its offscreen driver: a window nobody
+    // sees, running until killed. Only take that driver when it was asked for.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* requested = std::getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && !(requested && driver == requested)) {
+        result.error = "the display cannot be reached (SDL chose its " + driver + " driver)";
+        return result;
+    }
     context->Show();
     const Clock::time_point contextReady = Clock::now();
     SceneDrawer& drawer = engine.GetModule<SceneDrawer>();
@@ -130,7 +139,7 @@ WindowResult RunWindow(Engine& engine, const WindowOptions& options) {
     if (options.fullscreen && SDL_SetWindowFullscreen(window, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
         Log::Warning(std::string("full screen refused, staying in a window: ") + SDL_GetError());
     }
-    Log::Info("window open: " + context->Description());
+    Log::Info("window open (" + driver + "): " + context->Description());
 
     auto device = std::make_shared<DeviceInputSource>();
     if (options.deviceInput) {
