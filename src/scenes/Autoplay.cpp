@@ -9,6 +9,8 @@
 #include "platform/core/Engine.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "ui/RestartGame.h"
 
 namespace scenes {
 
@@ -31,9 +33,21 @@ class RunnerBot : public platform::InputSource {
         if (!bootstrap || !runner || !bootstrap->gameControler) {
             held_ = false;
             startTapFrame_ = 0;
+            resultTapFrame_ = 0;
             return;
         }
+        if (level_.Get() != bootstrap) {
+            // A new scene load: a new level to start.
+            level_ = bootstrap;
+            held_ = false;
+            startTapFrame_ = 0;
+            resultTapFrame_ = 0;
+        }
         const game::GameControler& state = *bootstrap->gameControler;
+        if (state.GameOver() || state.LevelComplete()) {
+            PressResultButton(frameNumber, frame);
+            return;
+        }
         if (!state.GameStart()) {
             // Tap to start, a few frames after the scene has settled.
             if (startTapFrame_ == 0) {
@@ -59,6 +73,30 @@ class RunnerBot : public platform::InputSource {
     }
 
   private:
+    // After the run: let go, and once a result panel is up, tap its button after a short look.
+    void PressResultButton(long frameNumber, platform::InputFrame& frame) {
+        if (held_) {
+            frame.pointerUp = true;
+            held_ = false;
+            return;
+        }
+        auto* button = engine_.FindObjectOfType<game::RestartGame>();
+        auto* rect = button ? button->GetComponent<platform::ui::RectTransform>() : nullptr;
+        if (!rect || !button->Started()) {
+            resultTapFrame_ = 0;
+            return;
+        }
+        if (resultTapFrame_ == 0) {
+            resultTapFrame_ = frameNumber + 30;
+        }
+        frame.pointerPosition = rect->WorldRect().Center();
+        if (frameNumber == resultTapFrame_) {
+            frame.pointerDown = true;
+        } else if (frameNumber == resultTapFrame_ + 2) {
+            frame.pointerUp = true;
+        }
+    }
+
     struct Hazard {
         float x;
         float halfWidth;
@@ -132,7 +170,9 @@ class RunnerBot : public platform::InputSource {
     }
 
     platform::Engine& engine_;
+    platform::Ref<game::GamePlayControler> level_;
     long startTapFrame_ = 0;
+    long resultTapFrame_ = 0;
     bool held_ = false;
 };
 

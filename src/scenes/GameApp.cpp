@@ -26,6 +26,7 @@
 #include "platform/services/JsonLinesAnalytics.h"
 #include "platform/services/JsonLinesAppEvents.h"
 #include "scenes/Autoplay.h"
+#include "scenes/ProcessObjects.h"
 #include "scenes/SceneRegistry.h"
 #include "state/Constants.h"
 #include "state/StaticMethods.h"
@@ -210,6 +211,11 @@ int RunGame(const AppOptions& given) {
                     ")");
     }
 
+    if (firstScene != kStartupScene) {
+        // Straight into a later scene: bring up what the start-up scene would have made, before
+        // any input is attached (the bring-up runs a frame of its own).
+        BringUpProcessObjects(engine);
+    }
     if (options.autoplay) {
         input.source = MakeAutoplay(engine);
     }

@@ -8,7 +8,7 @@ class SceneManager;
 namespace scenes {
 
 // The scene the process opens in when no --scene is given.
-inline constexpr const char* kStartupScene = "Demo";
+inline constexpr const char* kStartupScene = "Startup";
 
 void RegisterGameScenes(platform::SceneManager& scenes);
 

@@ -1,0 +1,95 @@
+#include "ui/RestartGame.h"
+
+#include <cstdint>
+#include <limits>
+
+#include "gameplay/GamePlayControler.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/Button.h"
+#include "ui/MainMenuControler.h"
+
+namespace game {
+
+namespace {
+
+constexpr double kTimeTolerance = 1e-5;
+
+int Saturate(std::int64_t value) {
+    constexpr std::int64_t kMax = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int64_t kMin = std::numeric_limits<std::int32_t>::min();
+    return static_cast<int>(value > kMax ? kMax : (value < kMin ? kMin : value));
+}
+
+}  // namespace
+
+int RestartGame::Payout(int coins, int multiplyer) {
+    return Saturate(static_cast<std::int64_t>(coins) * multiplyer);
+}
+
+int RestartGame::BalanceAfter(int balance, int payout) {
+    return Saturate(static_cast<std::int64_t>(balance) + payout);
+}
+
+void RestartGame::OnStart() {
+    objButton = GetComponent<platform::ui::Button>();
+    curGame = GetEngine().FindObjectOfType<GamePlayControler>();
+    menuControler = GetEngine().FindObjectOfType<MainMenuControler>();
+    if (curGame) {
+        gameControler = curGame->gameControler;
+    }
+    if (objButton) {
+        platform::Ref<RestartGame> self(this);
+        objButton->AddListener([self] {
+            if (RestartGame* restart = self.Get()) {
+                restart->Restart();
+            }
+        });
+    }
+}
+
+void RestartGame::Restart() {
+    if (restartClicked || !gameControler || !menuControler) {
+        return;
+    }
+    MainMenuControler& menu = *menuControler;
+    if (gameControler->LevelComplete()) {
+        const int level = gameControler->CurrentLevel();
+        if (level < std::numeric_limits<int>::max()) {
+            gameControler->SetCurrentLevel(level + 1);
+        }
+        ShowCoinAnimation(levelCompleteCoinContainer);
+    } else if (gameControler->GameOver() && menu.coinCount >= 1) {
+        ShowCoinAnimation(gameOverCoinContainer);
+    }
+
+    const int balance = gameControler->CoinCount();
+    const int payout = Payout(menu.coinCount, gameControler->Multiplyer());
+    const int newBalance = BalanceAfter(balance, payout);
+    menu.UpdateCoins(balance, newBalance, 0.0f);
+    gameControler->SetCoinCount(newBalance);
+    restartClicked = true;
+    StartRoutine(_WaitAndLoad(kReloadDelay));
+    menu.PlayTouchSound();
+    menu.LogLevelEvent(MainMenuControler::kLevelRestart, gameControler->CurrentLevel(), 0);
+}
+
+void RestartGame::ShowCoinAnimation(const platform::Ref<platform::SceneObject>& container) {
+    if (!coinAnimator || !container) {
+        return;
+    }
+    platform::Engine& engine = GetEngine();
+    if (platform::SceneObject* copy =
+            engine.Instantiate(coinAnimator, &container->GetTransform())) {
+        engine.Destroy(copy, kCoinAnimationLifetime);
+    }
+}
+
+platform::Routine RestartGame::_WaitAndLoad(float waitTime) {
+    const double start = GetTime().time;
+    while (GetTime().time - start + kTimeTolerance < waitTime) {
+        co_await platform::NextFrame{};
+    }
+    GetEngine().Scenes().LoadScene(kReloadScene);
+}
+
+}  // namespace game

@@ -1,0 +1,58 @@
+#include "ui/SkipLevelButton.h"
+
+#include <limits>
+
+#include "gameplay/GamePlayControler.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/Button.h"
+#include "ui/MainMenuControler.h"
+
+namespace game {
+
+void SkipLevelButton::OnStart() {
+    button = GetComponent<platform::ui::Button>();
+    gamePlayControler = GetEngine().FindObjectOfType<GamePlayControler>();
+    menuControler = GetEngine().FindObjectOfType<MainMenuControler>();
+    if (button) {
+        platform::Ref<SkipLevelButton> self(this);
+        button->AddListener([self] {
+            if (SkipLevelButton* skip = self.Get()) {
+                skip->SkipLevel();
+            }
+        });
+    }
+}
+
+void SkipLevelButton::OnUpdate() {
+    if (!gamePlayControler || !gamePlayControler->gameControler) {
+        return;
+    }
+    const GameControler& state = *gamePlayControler->gameControler;
+    const bool hide =
+        state.LevelComplete() || state.GameOver() || state.CurrentLevel() < kFirstSkippableLevel;
+    if (hide && Owner().ActiveSelf()) {
+        Owner().SetActive(false);
+        SetEnabled(false);
+    }
+}
+
+void SkipLevelButton::SkipLevel() {
+    if (!gamePlayControler || !gamePlayControler->gameControler) {
+        return;
+    }
+    GameControler& state = *gamePlayControler->gameControler;
+    if (state.CoinCount() < requiredCoins) {
+        return;
+    }
+    const int level = state.CurrentLevel();
+    if (level < std::numeric_limits<int>::max()) {
+        state.SetCurrentLevel(level + 1);
+    }
+    state.SetCoinCount(state.CoinCount() - requiredCoins);
+    if (menuControler) {
+        menuControler->LogLevelEvent(MainMenuControler::kLevelSkipped, state.CurrentLevel(), 0);
+    }
+    GetEngine().Scenes().LoadScene(kSkipScene);
+}
+
+}  // namespace game

@@ -1,0 +1,36 @@
+#pragma once
+// A HUD button that buys the next level for requiredCoins coins. It is on screen only on levels 3
+// and above, from the first frame until the level ends; once hidden it stays hidden for the scene
+// load. A skip with too few coins does nothing; a skip stores the next level and the reduced
+// balance, reports "Level Skipped" with the new level and loads "MainGamePlay".
+
+#include "platform/core/Component.h"
+#include "platform/core/Ref.h"
+
+namespace platform::ui {
+class Button;
+}
+
+namespace game {
+
+class GamePlayControler;
+class MainMenuControler;
+
+class SkipLevelButton : public platform::Component {
+  public:
+    static constexpr const char* kSkipScene = "MainGamePlay";
+    static constexpr int kFirstSkippableLevel = 3;
+
+    platform::Ref<platform::ui::Button> button;
+    platform::Ref<GamePlayControler> gamePlayControler;
+    platform::Ref<MainMenuControler> menuControler;
+    int requiredCoins = 50;
+
+    void OnStart() override;
+    void OnUpdate() override;
+
+  private:
+    void SkipLevel();
+};
+
+}  // namespace game
