@@ -11,6 +11,9 @@
 #include "platform/render/Camera.h"
 #include "platform/render/PngFile.h"
 #include "platform/render/gl/GlContext.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "support/GameplayFixture.h"
 
 namespace {
@@ -21,7 +24,22 @@ int Distance(Rgba8 a, Rgba8 b) {
     return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
 }
 
-TEST(GameplayDrawTest, SkyTrackAndRunnerAreWhereTheCameraSeesThem) {
+// The HUD's level title, wherever the layout puts it.
+platform::ui::Text* FindLevelTitle(platform::Engine& engine) {
+    for (auto* canvas : platform::ui::CanvasesInDrawOrder(engine)) {
+        std::vector<platform::ui::Graphic*> graphics;
+        canvas->CollectGraphics(graphics);
+        for (auto* g : graphics) {
+            auto* text = dynamic_cast<platform::ui::Text*>(g);
+            if (text && text->text.rfind("Level ", 0) == 0) {
+                return text;
+            }
+        }
+    }
+    return nullptr;
+}
+
+TEST(GameplayDrawTest, SkyTrackRunnerAndHudAreWhereTheSceneSaysTheyAre) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     testsupport::GameplayFixture game;
     platform::gl::GlContextOptions options;
@@ -67,6 +85,22 @@ TEST(GameplayDrawTest, SkyTrackAndRunnerAreWhereTheCameraSeesThem) {
     const Rgba8 body = pixelAt(feet + platform::Vector3(0, 1.2f, 0));
     EXPECT_GT(Distance(body, track), 60) << "the runner stands out from the track";
     EXPECT_GT(Distance(body, sky), 60);
+
+    // The level title sits in the top bar, and its glyphs are drawn inside its rect.
+    platform::ui::Text* title = FindLevelTitle(game.engine);
+    ASSERT_NE(title, nullptr) << "the HUD shows the level";
+    const platform::ui::UiRect rect = title->GetRectTransform()->WorldRect();
+    EXPECT_GT(rect.y, height * 0.8f) << "in the top fifth of the screen (y up)";
+    const platform::Color c = title->DrawnColor();
+    const Rgba8 ink{static_cast<uint8_t>(c.r * 255), static_cast<uint8_t>(c.g * 255),
+                    static_cast<uint8_t>(c.b * 255), 255};
+    int inked = 0, total = 0;
+    for (int y = static_cast<int>(height - rect.y - rect.height); y < height - rect.y; ++y) {
+        for (int x = static_cast<int>(rect.x); x < rect.x + rect.width; ++x, ++total) {
+            inked += Distance(pixels.At(x, y), ink) < 60 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(inked, total / 50) << "the title's text shows in its rect";
 }
 
 }  // namespace
