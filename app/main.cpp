@@ -60,3 +60,15 @@ int main(int argc, char** argv) {
     }
     return scenes::RunGame(options);
 }
+
+#if defined(__SANITIZE_ADDRESS__)
+// Sanitizer builds only: Mesa's drivers are unloaded with dlclose, after which the leak checker
+// cannot symbolise (and misreports) the driver's own allocations; keeping them loaded avoids
+// the false reports. The software rasteriser and dbus also keep a few buffers until exit.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:swrast_dri.so\nleak:libdbus-1.so\nleak:libLLVM\n";
+}
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif

@@ -1,6 +1,8 @@
 #include "scenes/GameApp.h"
 
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -8,11 +10,15 @@
 
 #include "feedback/Vibration.h"
 #include "platform/app/HeadlessLoop.h"
+#include "platform/app/SceneDrawer.h"
+#include "platform/app/WindowLoop.h"
+#include "platform/audio/CreateAudioDevice.h"
 #include "platform/audio/NullAudioDevice.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/input/InputRecorder.h"
 #include "platform/input/ScriptInput.h"
+#include "platform/render/gl/GlContext.h"
 #include "platform/services/DataDir.h"
 #include "platform/services/DeviceHaptics.h"
 #include "platform/services/EventLog.h"
@@ -77,13 +83,72 @@ bool ChooseInput(const AppOptions& options, InputChoice& choice, std::string& er
     return true;
 }
 
+bool DisplayPresent() {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 && *x11) || (wayland && *wayland);
+}
+
+// Headless frames; with --screenshot the one frame is drawn offscreen (SDL's offscreen video
+// driver, no display needed) and the run ends once it is written.
+int RunWithoutWindow(platform::Engine& engine, const AppOptions& options) {
+    platform::HeadlessOptions loop;
+    loop.frames = options.frames > 0 ? options.frames : kDefaultHeadlessFrames;
+    if (options.screenshotFile.empty()) {
+        platform::RunHeadless(engine, loop);
+        return 0;
+    }
+    platform::gl::GlContextOptions offscreen;
+    offscreen.width = engine.ScreenWidth();
+    offscreen.height = engine.ScreenHeight();
+    offscreen.headless = true;
+    offscreen.vsync = false;
+    std::string error;
+    std::unique_ptr<platform::gl::GlContext> context =
+        platform::gl::GlContext::Create(offscreen, &error);
+    platform::SceneDrawer& drawer = engine.GetModule<platform::SceneDrawer>();
+    if (!context || !drawer.Attach(*context, &error)) {
+        return Fail("--screenshot: cannot draw without a display: " + error);
+    }
+    const long shotFrame = options.screenshotFrame;
+    drawer.SetDrawFilter([](long) { return false; });
+    bool done = false;
+    bool written = false;
+    loop.frames = std::max(loop.frames, shotFrame);
+    loop.afterFrame = [&](long frame) {
+        if (frame + 1 == shotFrame) {
+            drawer.RequestCapture(options.screenshotFile, [&](bool ok) {
+                done = true;
+                written = ok;
+            });
+        }
+        return !done;
+    };
+    if (shotFrame == 1) {
+        loop.afterFrame(0);
+    }
+    platform::RunHeadless(engine, loop);
+    drawer.Detach();
+    return written ? 0 : 1;
+}
+
 }  // namespace
 
-int RunGame(const AppOptions& options) {
+int RunGame(const AppOptions& given) {
+    const auto startedAt = std::chrono::steady_clock::now();
+    AppOptions options = given;
+    if (!options.screenshotFile.empty() && options.screenshotFrame <= 0) {
+        options.screenshotFrame = 1;
+    }
     InputChoice input;
     std::string error;
     if (!ChooseInput(options, input, error)) {
         return Fail(error);
+    }
+    if (!options.screenshotFile.empty() && options.frames > 0 &&
+        options.screenshotFrame > options.frames) {
+        return Fail("--at-frame " + std::to_string(options.screenshotFrame) +
+                    " lies after the last frame (--frames " + std::to_string(options.frames) + ")");
     }
     if (options.width < 64 || options.height < 64 || options.width > 16384 ||
         options.height > 16384) {
@@ -106,7 +171,11 @@ int RunGame(const AppOptions& options) {
     platform::JsonLinesAnalytics analytics(eventLog);
     platform::JsonLinesAppEvents appEvents(eventLog);
     platform::DeviceHaptics haptics;
-    platform::NullAudioDevice audio;
+    const bool windowed = !options.headless && DisplayPresent();
+    // Sound in a window (silent, said once in the log, when no device opens); headless runs
+    // keep the same voice state and timing on the null device.
+    std::unique_ptr<platform::AudioDevice> audio =
+        windowed ? platform::CreateAudioDevice() : std::make_unique<platform::NullAudioDevice>();
 
     game::StaticMethods::SetStore(&preferences);
     game::Vibration::SetHaptics(&haptics);
@@ -115,13 +184,21 @@ int RunGame(const AppOptions& options) {
     services.analytics = &analytics;
     services.appEvents = &appEvents;
     services.haptics = &haptics;
-    services.audio = &audio;
-    // The services above are destroyed before the engine; it must not reach them after that
-    // (its destructor flushes the store).
-    struct ServicesRelease {
+    services.audio = audio.get();
+    // The services are declared after the engine and so die before it: on every way out, the
+    // scenes go (their components may still use the services) and the engine forgets them.
+    struct ServicesDetach {
         platform::Engine& engine;
-        ~ServicesRelease() { engine.GetServices() = {}; }
-    } servicesRelease{engine};
+        ~ServicesDetach() {
+            engine.Scenes().UnloadAll();
+            if (engine.GetServices().preferences) {
+                engine.GetServices().preferences->Flush();
+            }
+            engine.GetServices() = platform::Services{};
+            game::Vibration::SetHaptics(nullptr);
+            game::StaticMethods::SetStore(nullptr);
+        }
+    } detach{engine};
 
     RegisterGameScenes(engine.Scenes());
     std::string firstScene = options.scene.empty() ? kStartupScene : options.scene;
@@ -156,9 +233,34 @@ int RunGame(const AppOptions& options) {
     }
 
     engine.Scenes().LoadSceneNow(firstScene);
-    platform::HeadlessOptions loop;
-    loop.frames = options.frames > 0 ? options.frames : kDefaultHeadlessFrames;
-    platform::RunHeadless(engine, loop);
+    int exitCode = 0;
+    bool ranInWindow = false;
+    if (windowed) {
+        platform::WindowOptions window;
+        window.width = options.width;
+        window.height = options.height;
+        window.fullscreen = options.fullscreen;
+        window.frames = options.frames;
+        // Recorded and scripted input is stamped by frame: step the same 1/60 s a headless run
+        // does, so a replay reaches the same state in a window and without one.
+        window.fixedFrameTime = !options.recordFile.empty() || input.source != nullptr;
+        window.deviceInput = input.source == nullptr;
+        window.screenshotFile = options.screenshotFile;
+        window.screenshotFrame = options.screenshotFrame;
+        window.dataDir = dataDir;
+        window.audio = audio.get();
+        window.startedAt = startedAt;
+        platform::WindowResult result = platform::RunWindow(engine, window);
+        ranInWindow = result.opened;
+        if (!result.opened) {
+            platform::Log::Warning("no window (" + result.error + "); running headless instead");
+        } else if (result.screenshotFailed) {
+            exitCode = 1;
+        }
+    }
+    if (!ranInWindow) {
+        exitCode = RunWithoutWindow(engine, options);
+    }
 
     if (options.summary) {
         nlohmann::json summary = engine.Summary();
@@ -167,11 +269,7 @@ int RunGame(const AppOptions& options) {
         summary["coins"] = preferences.GetInt(game::Constants::s_strCoinCountDataString);
         std::cout << summary.dump() << std::endl;
     }
-    engine.Scenes().UnloadAll();
-    preferences.Flush();
-    game::Vibration::SetHaptics(nullptr);
-    game::StaticMethods::SetStore(nullptr);
-    return 0;
+    return exitCode;
 }
 
 }  // namespace scenes

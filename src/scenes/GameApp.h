@@ -19,7 +19,7 @@ struct AppOptions {
     std::string replayFile;
     bool autoplay = false;
     std::string screenshotFile;
-    long screenshotFrame = 0;
+    long screenshotFrame = 0;  // 0 with a screenshot file: the first frame
     bool summary = false;
     int width = 540;
     int height = 960;

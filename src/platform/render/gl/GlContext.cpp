@@ -59,7 +59,8 @@ std::unique_ptr<GlContext> GlContext::Create(const GlContextOptions& options, st
         SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, attempt.samples);
         Uint32 flags = SDL_WINDOW_OPENGL;
         flags |= options.headless ? SDL_WINDOW_HIDDEN
-                                  : (SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                                  : (SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                                     (options.startHidden ? SDL_WINDOW_HIDDEN : 0));
         SDL_Window* window =
             SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              options.width, options.height, flags);
@@ -117,6 +118,20 @@ std::string GlContext::Description() const {
         return value ? std::string(reinterpret_cast<const char*>(value)) : std::string("?");
     };
     return text(GL_RENDERER) + ", " + text(GL_VERSION);
+}
+
+bool GlContext::IsSoftware() const {
+    const std::string description = Description();
+    for (const char* name : {"llvmpipe", "softpipe", "swrast"}) {
+        if (description.find(name) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void GlContext::Show() {
+    SDL_ShowWindow(window_);
 }
 
 void GlContext::MakeCurrent() {

@@ -20,6 +20,7 @@ struct GlContextOptions {
     bool vsync = true;
     int samples = 4;        // multisampling; 0 for none
     bool preferEs = false;  // try OpenGL ES 3.0 first (the browser's flavour), e.g. to test shaders
+    bool startHidden = false;  // a window that Show() reveals once it is ready to draw
 };
 
 class GlContext {
@@ -38,6 +39,10 @@ class GlContext {
     bool IsEs() const { return es_; }
     // Renderer and version strings, for the log.
     std::string Description() const;
+    // A rasteriser in software (Mesa's llvmpipe, softpipe, swrast), where multisampling costs
+    // a lot of start-up and frame time.
+    bool IsSoftware() const;
+    void Show();
 
     void MakeCurrent();
     void Present();

@@ -1,0 +1,75 @@
+#include "platform/app/SceneDrawer.h"
+
+#include <chrono>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/render/PngFile.h"
+#include "platform/render/gl/GlContext.h"
+#include "platform/render/gl/GlRenderer.h"
+
+namespace platform {
+
+SceneDrawer::SceneDrawer(Engine& engine) : engine_(engine) {}
+
+SceneDrawer::~SceneDrawer() {
+    // The owner detaches while its context lives; a renderer left here has lost its context,
+    // and freeing GL objects without one would be worse than leaking them at exit.
+    if (renderer_) {
+        (void)renderer_.release();
+    }
+}
+
+bool SceneDrawer::Attach(gl::GlContext& context, std::string* error) {
+    context.MakeCurrent();
+    renderer_ = gl::GlRenderer::Create(error);
+    if (!renderer_) {
+        return false;
+    }
+    context_ = &context;
+    bridge_ = std::make_unique<SceneRenderer>(renderer_->DefaultFont());
+    return true;
+}
+
+void SceneDrawer::Detach() {
+    if (context_) {
+        context_->MakeCurrent();
+    }
+    renderer_.reset();
+    bridge_.reset();
+    context_ = nullptr;
+}
+
+void SceneDrawer::RequestCapture(std::string path, std::function<void(bool)> done) {
+    capturePath_ = std::move(path);
+    captureDone_ = std::move(done);
+}
+
+void SceneDrawer::OnRender() {
+    if (!renderer_ || (filter_ && !filter_(engine_.FrameCount()) && capturePath_.empty())) {
+        return;
+    }
+    const int width = context_->DrawableWidth();
+    const int height = context_->DrawableHeight();
+    const auto start = std::chrono::steady_clock::now();
+    bridge_->Fill(engine_, frame_);
+    fillSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    renderer_->Draw(frame_, width, height);
+    drawSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ++framesDrawn_;
+    if (!capturePath_.empty()) {
+        const std::string path = std::move(capturePath_);
+        capturePath_.clear();
+        const bool written = WritePng(gl::ReadPixels(width, height), path);
+        if (written) {
+            Log::Info("screenshot of frame " + std::to_string(engine_.FrameCount()) +
+                      " written to " + path);
+        }
+        if (auto done = std::move(captureDone_)) {
+            captureDone_ = nullptr;
+            done(written);
+        }
+    }
+}
+
+}  // namespace platform
