@@ -1,10 +1,13 @@
 #include "scenes/Autoplay.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "gameplay/Ball.h"
 #include "gameplay/GamePlayControler.h"
+#include "gameplay/JuggleObjects.h"
+#include "gameplay/Obstacle.h"
 #include "gameplay/PlayerControler.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/BoxCollider.h"
@@ -32,6 +35,7 @@ class RunnerBot : public platform::InputSource {
         auto* runner = engine_.FindObjectOfType<game::PlayerControler>();
         if (!bootstrap || !runner || !bootstrap->gameControler) {
             held_ = false;
+            tapStep_ = 0;
             startTapFrame_ = 0;
             resultTapFrame_ = 0;
             return;
@@ -40,6 +44,7 @@ class RunnerBot : public platform::InputSource {
             // A new scene load: a new level to start.
             level_ = bootstrap;
             held_ = false;
+            tapStep_ = 0;
             startTapFrame_ = 0;
             resultTapFrame_ = 0;
         }
@@ -60,6 +65,13 @@ class RunnerBot : public platform::InputSource {
             }
             return;
         }
+        const Plan plan = MakePlan(*runner);
+        const float h = platform::math::Clamp((plan.x - runner->initXPos) / 4.0f, -1.0f, 1.0f);
+        const platform::Vector2 steer = anchor + platform::Vector2(h * StickRadiusPixels(), 0.0f);
+        if (plan.fire || tapStep_ != 0) {
+            Fire(frame, anchor);
+            return;
+        }
         if (!held_) {
             frame.pointerDown = true;
             held_ = true;
@@ -67,17 +79,16 @@ class RunnerBot : public platform::InputSource {
             return;
         }
         frame.pointerHeld = true;
-        const float targetX = ChooseX(*runner);
-        const float h = platform::math::Clamp((targetX - runner->initXPos) / 4.0f, -1.0f, 1.0f);
-        frame.pointerPosition = anchor + platform::Vector2(h * StickRadiusPixels(), 0.0f);
+        frame.pointerPosition = steer;
     }
 
   private:
     // After the run: let go, and once a result panel is up, tap its button after a short look.
     void PressResultButton(long frameNumber, platform::InputFrame& frame) {
-        if (held_) {
+        if (held_ || tapStep_ != 0) {
             frame.pointerUp = true;
             held_ = false;
+            tapStep_ = 0;
             return;
         }
         auto* button = engine_.FindObjectOfType<game::RestartGame>();
@@ -97,10 +108,25 @@ class RunnerBot : public platform::InputSource {
         }
     }
 
-    struct Hazard {
-        float x;
-        float halfWidth;
-    };
+    // One tap fires one ring ball: let go of the steering press, press, release two frames
+    // later (well inside the tap time), then the steering press begins again.
+    void Fire(platform::InputFrame& frame, platform::Vector2 anchor) {
+        frame.pointerPosition = anchor;
+        if (held_) {
+            frame.pointerUp = true;
+            held_ = false;
+            tapStep_ = 1;
+            return;
+        }
+        if (tapStep_ <= 1) {
+            frame.pointerDown = true;
+            frame.pointerHeld = true;
+            tapStep_ = 2;
+            return;
+        }
+        frame.pointerUp = true;
+        tapStep_ = 0;
+    }
 
     float StickRadiusPixels() const {
         float scale = 1.0f;
@@ -111,23 +137,84 @@ class RunnerBot : public platform::InputSource {
         return 125.0f * scale;
     }
 
-    float ChooseX(game::PlayerControler& runner) {
+    // Lanes the runner's body (1 unit wide) can take on the 8-unit track.
+    static constexpr float kLaneLimit = 3.4f;
+    static constexpr float kBlockPenalty = 1000.0f;
+    static constexpr float kWrongBallPenalty = 100.0f;
+    static constexpr float kBodyHalfWidth = 0.5f;
+    static constexpr float kLookAhead = 16.0f;
+    // How far the runner travels while it moves over by a few lanes.
+    static constexpr float kSideStepDistance = 4.0f;
+    // Shots start 3 units ahead of the runner; closer than this a shot starts inside the block.
+    static constexpr float kNearestShot = 4.0f;
+
+    struct Hazard {
+        float x;
+        float halfWidth;
+        game::Obstacle* breakable;  // an obstacle the ring's balls can break, else null
+        float nearZ;
+        int hitsStillNeeded;
+        // Touching a block loses the run, a ball of another kind only the ring.
+        float penalty = kBlockPenalty;
+    };
+    struct Plan {
+        float x;
+        bool fire;
+    };
+
+    int ShotsOnTheWay(const Hazard& hazard) const {
+        int shots = 0;
+        for (game::Ball* ball : engine_.FindObjectsOfType<game::Ball>()) {
+            const platform::Vector3 p = ball->GetTransform().Position();
+            if (ball->shoot && p.z < hazard.nearZ && std::fabs(p.x - hazard.x) < hazard.halfWidth) {
+                ++shots;
+            }
+        }
+        return shots;
+    }
+
+    std::vector<Hazard> ObstaclesAhead(const game::PlayerControler& runner,
+                                       const platform::Vector3& me, int ringBalls) const {
+        std::vector<Hazard> hazards;
+        for (platform::SceneObject* object : engine_.FindAllWithTag("Obstacle")) {
+            const platform::Vector3 p = object->GetTransform().Position();
+            float halfWidth = 1.5f;
+            float halfDepth = 1.0f;
+            float centreZ = p.z;
+            if (auto* box = object->GetComponent<platform::BoxCollider>()) {
+                const platform::Vector3 scale = object->GetTransform().LossyScale();
+                halfWidth = 0.5f * box->size.x * scale.x;
+                halfDepth = 0.5f * box->size.z * scale.z;
+                centreZ += box->center.z * scale.z;
+            }
+            if (centreZ + halfDepth < me.z - 0.6f || centreZ - halfDepth > me.z + kLookAhead) {
+                continue;
+            }
+            Hazard hazard{p.x, halfWidth, nullptr, centreZ - halfDepth, 0};
+            auto* obstacle = object->GetComponent<game::Obstacle>();
+            if (obstacle && !obstacle->staticObstacle &&
+                runner.ballType != game::PlayerControler::noBallType &&
+                obstacle->Counts(runner.ballType)) {
+                hazard.hitsStillNeeded = obstacle->hitStrength - ShotsOnTheWay(hazard);
+                if (obstacle->hitStrength <= ringBalls) {
+                    hazard.breakable = obstacle;
+                }
+            }
+            hazards.push_back(hazard);
+        }
+        return hazards;
+    }
+
+    // Where to steer, and whether to fire now: towards the nearest ball of the ring's kind, on a
+    // lane clear of obstacles and of balls of other kinds; where no lane is clear, through an
+    // obstacle the ring can break, firing at it while lined up.
+    Plan MakePlan(game::PlayerControler& runner) {
         const platform::Vector3 me = runner.GetTransform().Position();
         if (runner.levelCoomplete) {
-            return 0.0f;
+            return {0.0f, false};
         }
-        std::vector<Hazard> hazards;
-        for (platform::SceneObject* obstacle : engine_.FindAllWithTag("Obstacle")) {
-            const platform::Vector3 p = obstacle->GetTransform().Position();
-            float halfWidth = 1.5f;
-            if (auto* box = obstacle->GetComponent<platform::BoxCollider>()) {
-                halfWidth = 0.5f * box->size.x * obstacle->GetTransform().LossyScale().x;
-            }
-            float halfDepth = 1.0f;
-            if (p.z + halfDepth > me.z - 0.5f && p.z - halfDepth < me.z + 14.0f) {
-                hazards.push_back({p.x, halfWidth});
-            }
-        }
+        const int ringBalls = runner.jo ? runner.jo->GetTransform().ChildCount() : 0;
+        std::vector<Hazard> hazards = ObstaclesAhead(runner, me, ringBalls);
         float wantX = me.x;
         float bestZ = 1e9f;
         for (game::Ball* ball : engine_.FindObjectsOfType<game::Ball>()) {
@@ -142,7 +229,7 @@ class RunnerBot : public platform::InputSource {
                               ball->ballType == runner.ballType;
             if (!mine) {
                 if (p.z < me.z + 10.0f) {
-                    hazards.push_back({p.x, 0.4f});
+                    hazards.push_back({p.x, 0.4f, nullptr, p.z, 0, kWrongBallPenalty});
                 }
                 continue;
             }
@@ -151,22 +238,44 @@ class RunnerBot : public platform::InputSource {
                 wantX = p.x;
             }
         }
-        // The lane closest to where we want to be that no hazard blocks.
         float bestX = wantX;
         float bestCost = 1e9f;
-        for (float x = -4.0f; x <= 4.0f + 1e-3f; x += 0.25f) {
+        const Hazard* through = nullptr;
+        for (float x = -kLaneLimit; x <= kLaneLimit + 1e-3f; x += 0.1f) {
             float cost = std::fabs(x - wantX) + 0.2f * std::fabs(x - me.x);
+            const Hazard* breaking = nullptr;
             for (const Hazard& hazard : hazards) {
-                if (std::fabs(x - hazard.x) < hazard.halfWidth + 1.0f) {
-                    cost += 100.0f;
+                const float clearance = hazard.halfWidth + kBodyHalfWidth + 0.5f;
+                const float touch = hazard.halfWidth + kBodyHalfWidth + 0.1f;
+                // A block close ahead also closes every lane whose way over leads through it.
+                const bool onTheWay = hazard.nearZ - me.z < kSideStepDistance &&
+                                      std::min(x, me.x) < hazard.x + touch &&
+                                      std::max(x, me.x) > hazard.x - touch;
+                if (onTheWay && !hazard.breakable) {
+                    cost += hazard.penalty;
+                    continue;
+                }
+                if (std::fabs(x - hazard.x) >= clearance) {
+                    continue;
+                }
+                if (hazard.breakable && std::fabs(x - hazard.x) < hazard.halfWidth - 0.3f) {
+                    // Lined up with a block the ring can break: costly, but not closed.
+                    cost += 40.0f;
+                    breaking = &hazard;
+                } else {
+                    cost += hazard.penalty;
                 }
             }
             if (cost < bestCost) {
                 bestCost = cost;
                 bestX = x;
+                through = breaking;
             }
         }
-        return bestX;
+        const bool fire = through && through->hitsStillNeeded > 0 &&
+                          std::fabs(me.x - through->x) < through->halfWidth - 0.25f &&
+                          through->nearZ - me.z > kNearestShot;
+        return {bestX, fire};
     }
 
     platform::Engine& engine_;
@@ -174,6 +283,7 @@ class RunnerBot : public platform::InputSource {
     long startTapFrame_ = 0;
     long resultTapFrame_ = 0;
     bool held_ = false;
+    int tapStep_ = 0;
 };
 
 }  // namespace
