@@ -32,6 +32,11 @@ void Play(const char* name, bool stopFirst) {
     }
 }
 
+// Game time is kept in single precision: twelve frames of 1/60 s add up to a hair over 0.2 s.
+// Times this close count as equal, so a press of exactly clickOffset is still a tap and a held
+// shot waits for strictly more than shootInterval.
+constexpr float kTimeTolerance = 1e-4f;
+
 platform::Color MaterialColor(platform::SceneObject& ballObject, Ball& ball) {
     if (platform::MeshRenderer* renderer = ball.mr.Get()) {
         return renderer->material()->color;
@@ -93,7 +98,7 @@ void PlayerControler::MovementStep() {
     platform::Transform& transform = GetTransform();
     if (input.GetMouseButtonUp(0)) {
         initXPos = transform.Position().x;
-        if (buttonPressed && (now - cliickStart) <= clickOffset) {
+        if (buttonPressed && (now - cliickStart) <= clickOffset + kTimeTolerance) {
             FireStep();
         }
         if (levelCoomplete) {
@@ -107,7 +112,7 @@ void PlayerControler::MovementStep() {
             platform::math::Lerp(x, initXPos + 4.0f * h, speed * time.deltaTime), minXPos, maxXPos);
         platform::Vector3 p = transform.Position();
         transform.SetPosition({x, p.y, p.z});
-        if (levelCoomplete && (now - lastTime) > shootInterval) {
+        if (levelCoomplete && (now - lastTime) > shootInterval + kTimeTolerance) {
             FireStep();
             lastTime = now;
         }
