@@ -49,6 +49,7 @@ std::uint32_t FreshSeed() {
 struct InputChoice {
     std::shared_ptr<platform::InputSource> source;
     std::optional<std::uint32_t> replaySeed;
+    std::string replayScene;  // the scene a replay was recorded from; empty if not recorded
 };
 
 bool ChooseInput(const AppOptions& options, InputChoice& choice, std::string& error) {
@@ -77,6 +78,7 @@ bool ChooseInput(const AppOptions& options, InputChoice& choice, std::string& er
                 return false;
             }
             choice.replaySeed = script.header->seed;
+            choice.replayScene = script.header->scene;
         }
         choice.source = std::make_shared<platform::ScriptInputSource>(std::move(script));
     }
@@ -201,13 +203,25 @@ int RunGame(const AppOptions& given) {
     } detach{engine};
 
     RegisterGameScenes(engine.Scenes());
-    std::string firstScene = options.scene.empty() ? kStartupScene : options.scene;
+    // A replay begins where its recording began; naming another scene cannot reproduce it.
+    if (!input.replayScene.empty() && !options.scene.empty() &&
+        options.scene != input.replayScene) {
+        return Fail("--scene " + options.scene + " conflicts with the replay " +
+                    options.replayFile + ", which was recorded in the scene \"" +
+                    input.replayScene + "\"; leave --scene out to play it back");
+    }
+    std::string firstScene = !options.scene.empty()       ? options.scene
+                             : !input.replayScene.empty() ? input.replayScene
+                                                          : kStartupScene;
     if (!engine.Scenes().IsRegistered(firstScene)) {
         std::string known;
         for (const auto& name : engine.Scenes().RegisteredNames()) {
             known += (known.empty() ? "" : ", ") + name;
         }
-        return Fail("--scene: there is no scene named \"" + firstScene + "\" (scenes: " + known +
+        const std::string source = options.scene.empty() && !input.replayScene.empty()
+                                       ? options.replayFile + ": field 'scene'"
+                                       : std::string("--scene");
+        return Fail(source + ": there is no scene named \"" + firstScene + "\" (scenes: " + known +
                     ")");
     }
 
@@ -223,7 +237,8 @@ int RunGame(const AppOptions& given) {
 
     std::unique_ptr<platform::InputRecorder> recorder;
     if (!options.recordFile.empty()) {
-        recorder = std::make_unique<platform::InputRecorder>(options.recordFile, JR_VERSION, seed);
+        recorder = std::make_unique<platform::InputRecorder>(options.recordFile, JR_VERSION, seed,
+                                                             firstScene);
         if (!recorder->Ok()) {
             return Fail("--record: " + recorder->Error());
         }

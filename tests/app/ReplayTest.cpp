@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "app/GameProcess.h"
 #include "platform/services/TempDir.h"
 
@@ -63,5 +65,55 @@ INSTANTIATE_TEST_SUITE_P(Paths, ReplayTest,
                                            ReplayCase{"HeadlessToWindow", &kHeadless, &kWindow},
                                            ReplayCase{"WindowToHeadless", &kWindow, &kHeadless}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// A run begun in a scene of its own is replayed in that scene without naming it again; naming
+// another one is refused, and a replay naming no known scene says which file and field.
+TEST(ReplayScene, TheReplayBeginsInTheSceneItWasRecordedIn) {
+    platform::testing::TempDir dir;
+    const std::string replay = dir.File("run.jsonl");
+    const std::string frames = "200";
+    GameRun recorded =
+        RunGameProcess({"--autoplay", "--scene", "Brimvale", "--seed", "3", "--frames", frames,
+                        "--data-dir", dir.File("rec"), "--record", replay, "--summary"},
+                       kHeadless, dir.Path());
+    ASSERT_EQ(recorded.exitCode, 0) << recorded.err;
+    GameRun replayed = RunGameProcess(
+        {"--replay", replay, "--frames", frames, "--data-dir", dir.File("play"), "--summary"},
+        kHeadless, dir.Path());
+    ASSERT_EQ(replayed.exitCode, 0) << replayed.err;
+    EXPECT_EQ(recorded.Summary(), replayed.Summary());
+    EXPECT_EQ(replayed.Summary()["scene"], "Brimvale");
+
+    GameRun sameScene = RunGameProcess({"--replay", replay, "--scene", "Brimvale", "--frames",
+                                        frames, "--data-dir", dir.File("same"), "--summary"},
+                                       kHeadless, dir.Path());
+    ASSERT_EQ(sameScene.exitCode, 0) << sameScene.err;
+    EXPECT_EQ(recorded.Summary(), sameScene.Summary());
+
+    GameRun conflict = RunGameProcess({"--replay", replay, "--scene", "Startup", "--frames", frames,
+                                       "--data-dir", dir.File("other")},
+                                      kHeadless, dir.Path());
+    EXPECT_EQ(conflict.exitCode, 2);
+    EXPECT_NE(conflict.err.find("conflicts with the replay"), std::string::npos) << conflict.err;
+    EXPECT_NE(conflict.err.find("\"Brimvale\""), std::string::npos) << conflict.err;
+
+    const std::string unknown = dir.File("unknown.jsonl");
+    {
+        std::ofstream out(unknown);
+        out << R"({"replay":1,"version":")" << JR_VERSION << R"(","seed":3,"scene":"Nowhere"})"
+            << '\n';
+    }
+    GameRun missing =
+        RunGameProcess({"--replay", unknown, "--frames", "10", "--data-dir", dir.File("missing")},
+                       kHeadless, dir.Path());
+    EXPECT_EQ(missing.exitCode, 2);
+    EXPECT_NE(missing.err.find("unknown.jsonl: field 'scene': there is no scene named"),
+              std::string::npos)
+        << missing.err;
+}
 
 }  // namespace

@@ -8,7 +8,7 @@
 namespace platform {
 
 InputRecorder::InputRecorder(const std::string& path, const std::string& version,
-                             std::uint32_t seed)
+                             std::uint32_t seed, const std::string& scene)
     : out_(path, std::ios::trunc) {
     if (!out_) {
         error_ = path + ": cannot open the file for writing";
@@ -18,6 +18,9 @@ InputRecorder::InputRecorder(const std::string& path, const std::string& version
     header["replay"] = 1;
     header["version"] = version;
     header["seed"] = seed;
+    if (!scene.empty()) {
+        header["scene"] = scene;
+    }
     out_ << header.dump() << '\n';
     ok_ = static_cast<bool>(out_);
 }

@@ -1,6 +1,7 @@
 #pragma once
-// Writes every frame's input as a replay: a header line with the build version and the seed,
-// then the frame-stamped events in the same JSON Lines form that scripts use.
+// Writes every frame's input as a replay: a header line with the build version, the seed and
+// the scene the run began in, then the frame-stamped events in the same JSON Lines form that
+// scripts use.
 
 #include <cstdint>
 #include <fstream>
@@ -13,7 +14,9 @@ namespace platform {
 class InputRecorder {
   public:
     // Opens `path` for writing; on failure Ok() is false and Error() says why.
-    InputRecorder(const std::string& path, const std::string& version, std::uint32_t seed);
+    // `scene` is the first scene of the run; an empty name writes no scene.
+    InputRecorder(const std::string& path, const std::string& version, std::uint32_t seed,
+                  const std::string& scene = {});
 
     bool Ok() const { return ok_; }
     const std::string& Error() const { return error_; }

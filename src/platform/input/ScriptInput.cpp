@@ -106,8 +106,15 @@ bool ParseInputScript(const std::string& text, const std::string& fileName, Inpu
             if (!j.contains("seed") || !j["seed"].is_number_unsigned()) {
                 return fail("field 'seed' must be a whole number");
             }
-            script.header =
-                ReplayHeader{j["version"].get<std::string>(), j["seed"].get<std::uint32_t>()};
+            std::string scene;
+            if (j.contains("scene")) {
+                if (!j["scene"].is_string() || j["scene"].get<std::string>().empty()) {
+                    return fail("field 'scene' must be a scene name");
+                }
+                scene = j["scene"].get<std::string>();
+            }
+            script.header = ReplayHeader{j["version"].get<std::string>(),
+                                         j["seed"].get<std::uint32_t>(), scene};
             continue;
         }
         InputEvent e;

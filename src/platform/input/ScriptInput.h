@@ -9,7 +9,8 @@
 //   {"frame":30,"type":"key_down","key":"space"}
 //   {"frame":31,"type":"key_up","key":"space"}
 //
-// A first line {"replay":1,"version":"...","seed":N} marks a recorded replay.
+// A first line {"replay":1,"version":"...","seed":N,"scene":"..."} marks a recorded replay; the
+// scene (the one the run began in) may be left out by older recordings.
 
 #include <map>
 #include <optional>
@@ -31,6 +32,7 @@ struct InputEvent {
 struct ReplayHeader {
     std::string version;
     std::uint32_t seed = 0;
+    std::string scene;  // empty: not recorded
 };
 
 struct InputScript {

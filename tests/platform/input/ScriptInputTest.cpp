@@ -66,12 +66,34 @@ TEST(ScriptInput, BadLinesNameFileLineAndField) {
          "\"y\":0}",
          "s.jsonl:2: field 'frame' goes backwards"},
         {"[1,2]", "s.jsonl:1: the line is not a JSON object"},
+        {"{\"replay\":1,\"version\":\"1\",\"seed\":2,\"scene\":7}",
+         "s.jsonl:1: field 'scene' must be a scene name"},
+        {"{\"replay\":1,\"version\":\"1\",\"seed\":2,\"scene\":\"\"}",
+         "s.jsonl:1: field 'scene' must be a scene name"},
     };
     for (const Case& c : cases) {
         InputScript script;
         std::string error;
         EXPECT_FALSE(ParseInputScript(c.text, "s.jsonl", script, error)) << c.text;
         EXPECT_NE(error.find(c.expected), std::string::npos) << error;
+    }
+}
+
+TEST(ScriptInput, ReplayHeaderCarriesTheFirstSceneWhenRecorded) {
+    const struct {
+        const char* text;
+        const char* scene;
+    } cases[] = {
+        {R"({"replay":1,"version":"1.0","seed":9,"scene":"Brimvale"})", "Brimvale"},
+        {R"({"replay":1,"version":"1.0","seed":9})", ""},
+    };
+    for (const auto& c : cases) {
+        InputScript script;
+        std::string error;
+        ASSERT_TRUE(ParseInputScript(c.text, "r.jsonl", script, error)) << error;
+        ASSERT_TRUE(script.header.has_value());
+        EXPECT_EQ(script.header->seed, 9u);
+        EXPECT_EQ(script.header->scene, c.scene);
     }
 }
 
