@@ -29,6 +29,9 @@ TEST(AutoplaySoak, FiveMinutesFromAnEmptyStoreAdvanceTheLevelAndTheBalance) {
 
     platform::FilePreferenceStore stored(dir.string());
     EXPECT_GT(stored.GetInt(game::Constants::s_strCurrentLevelDataString), 1);
+    // A level takes the bot under half a minute with its panels and reload; a bot that keeps
+    // losing one stage stays far below this.
+    EXPECT_GE(stored.GetInt(game::Constants::s_strCurrentLevelDataString), 8);
     EXPECT_GT(stored.GetInt(game::Constants::s_strCoinCountDataString), 0);
     fs::remove_all(dir);
 }
