@@ -30,6 +30,7 @@
 #include "ui/ScrollSnapRect.h"
 #include "ui/SettingsButton.h"
 #include "ui/SettingsContainer.h"
+#include "ui/SettingsShortcut.h"
 
 namespace scenes {
 
@@ -204,6 +205,9 @@ SettingsParts AddSettings(SceneObject& canvas) {
     parts.panel->hapticButton = &haptic;
     parts.panel->closeButton = &close;
     parts.button->settingsPannel = &overlay;
+    auto* shortcut = gear.Owner().AddComponent<game::SettingsShortcut>();
+    shortcut->opener = parts.button;
+    shortcut->panel = parts.panel;
     return parts;
 }
 
