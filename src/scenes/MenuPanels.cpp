@@ -184,14 +184,14 @@ SettingsParts AddSettings(SceneObject& canvas) {
     ui::Button& sound = Toggle(
         *panel, "SoundButton",
         Cached("soundOff", [] { return platform::Sprites::SoundIcon(150, false); }),
-        Cached("soundOn", [] { return platform::Sprites::SoundIcon(150, true); }), {-170, 40});
+        Cached("soundOn", [] { return platform::Sprites::SoundIcon(150, true); }), {-170, 110});
     ui::Button& haptic =
         Toggle(*panel, "HapticButton",
                Cached("vibrationOff", [] { return platform::Sprites::VibrationIcon(150, false); }),
                Cached("vibrationOn", [] { return platform::Sprites::VibrationIcon(150, true); }),
-               {170, 40});
-    Label(*panel, "SoundLabel", "SOUND", 44, {0.5f, 0.5f}, {300, 60}, {-170, -110});
-    Label(*panel, "HapticLabel", "VIBRATION", 44, {0.5f, 0.5f}, {300, 60}, {170, -110});
+               {170, 110});
+    Label(*panel, "SoundLabel", "SOUND", 44, {0.5f, 0.5f}, {300, 60}, {-170, -40});
+    Label(*panel, "HapticLabel", "VIBRATION", 44, {0.5f, 0.5f}, {300, 60}, {170, -40});
     ui::Button& close =
         PillButton(*panel, "CloseButton", "CLOSE", kRed, {0.5f, 0.0f}, {420, 130}, {0, 120});
     // A door to the paint-splat playground, a separate little scene of its own.
