@@ -14,6 +14,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiLayout.h"
+#include "scenes/SpriteCache.h"
 #include "ui/CoinAnimation.h"
 #include "ui/MainMenuControler.h"
 #include "ui/RestartGame.h"
@@ -49,63 +50,43 @@ constexpr Color kOverlayColor{0.36f, 0.29f, 0.62f, 1.0f};
 const Vector2 kTop{0.5f, 1.0f};
 const Vector2 kCentre{0.5f, 0.5f};
 
-using BitmapPtr = std::shared_ptr<const platform::Bitmap>;
-
-glm::vec4 Vec(const Color& c) {
-    return {c.r, c.g, c.b, c.a};
-}
-
-// The HUD's pictures are drawn once per process and shared by every level load: drawing them
-// takes a noticeable part of a frame.
-BitmapPtr Cached(const std::string& key, const std::function<platform::Bitmap()>& draw) {
-    static std::map<std::string, BitmapPtr> cache;
-    auto found = cache.find(key);
-    if (found != cache.end()) {
-        return found->second;
-    }
-    BitmapPtr bitmap = std::make_shared<const platform::Bitmap>(draw());
-    cache.emplace(key, bitmap);
-    return bitmap;
-}
-
 std::string SizeKey(int width, int height) {
     return std::to_string(width) + "x" + std::to_string(height);
 }
 
-std::string ColourKey(const Color& c) {
-    return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + "," +
-           std::to_string(c.a);
-}
-
 BitmapPtr CoinSprite(int size) {
-    return Cached("coin" + std::to_string(size), [size] { return platform::Sprites::Coin(size); });
+    return CachedSprite("coin" + std::to_string(size),
+                        [size] { return platform::Sprites::Coin(size); });
 }
 
 // White shapes, tinted by the image colour.
 BitmapPtr PanelSprite(int width, int height, float radius) {
-    return Cached("panel" + SizeKey(width, height) + "r" + std::to_string(radius),
-                  [=] { return platform::Sprites::RoundedPanel(width, height, radius); });
+    return CachedSprite("panel" + SizeKey(width, height) + "r" + std::to_string(radius),
+                        [=] { return platform::Sprites::RoundedPanel(width, height, radius); });
 }
 
 BitmapPtr BorderedPanelSprite(int width, int height, float radius, const Color& fill,
                               const Color& border) {
-    return Cached("bordered" + SizeKey(width, height) + ColourKey(fill) + ColourKey(border), [=] {
-        return platform::Sprites::RoundedPanel(width, height, radius, Vec(fill), 6.0f, Vec(border));
-    });
+    return CachedSprite("bordered" + SizeKey(width, height) + ColourKey(fill) + ColourKey(border),
+                        [=] {
+                            return platform::Sprites::RoundedPanel(
+                                width, height, radius, ToVec4(fill), 6.0f, ToVec4(border));
+                        });
 }
 
 BitmapPtr PillSprite(int width, int height, const Color& colour) {
-    return Cached("pill" + SizeKey(width, height) + ColourKey(colour),
-                  [=] { return platform::Sprites::PillButton(width, height, Vec(colour)); });
+    return CachedSprite("pill" + SizeKey(width, height) + ColourKey(colour), [=] {
+        return platform::Sprites::PillButton(width, height, ToVec4(colour));
+    });
 }
 
 BitmapPtr CircleSprite(int size) {
-    return Cached("circle" + std::to_string(size),
-                  [size] { return platform::Sprites::Circle(size); });
+    return CachedSprite("circle" + std::to_string(size),
+                        [size] { return platform::Sprites::Circle(size); });
 }
 
 BitmapPtr RingSprite(int size) {
-    return Cached("ring" + std::to_string(size), [size] {
+    return CachedSprite("ring" + std::to_string(size), [size] {
         return platform::Sprites::ProgressMarker(size, false, glm::vec4(1.0f));
     });
 }
