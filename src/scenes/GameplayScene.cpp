@@ -1,6 +1,7 @@
 #include "scenes/GameplayScene.h"
 
 #include <cmath>
+#include <memory>
 
 #include "gameplay/BallPalette.h"
 #include "gameplay/CameraControler.h"
@@ -17,8 +18,10 @@
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SkinnedMeshRenderer.h"
+#include "platform/render/Sprites.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Joystick.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -154,6 +157,19 @@ platform::SceneObject& AddCanvas(platform::Scene& scene, const char* name, int s
     return object;
 }
 
+// The stick's round pad and knob, drawn once per process and shared by every level load.
+const std::shared_ptr<const platform::Bitmap>& StickPadSprite() {
+    static const std::shared_ptr<const platform::Bitmap> pad =
+        std::make_shared<const platform::Bitmap>(platform::Sprites::Circle(260));
+    return pad;
+}
+
+const std::shared_ptr<const platform::Bitmap>& StickKnobSprite() {
+    static const std::shared_ptr<const platform::Bitmap> knob =
+        std::make_shared<const platform::Bitmap>(platform::Sprites::Circle(110));
+    return knob;
+}
+
 // The steering stick covers the whole screen below the HUD; the instruction sits on top of it.
 platform::SceneObject* AddControls(platform::Scene& scene) {
     namespace UiLayout = platform::ui::UiLayout;
@@ -165,10 +181,10 @@ platform::SceneObject* AddControls(platform::Scene& scene) {
     UiLayout::AddImage(area, platform::colors::clear);
     platform::SceneObject& background =
         UiLayout::CreateAt(area, "Background", {0.5f, 0.5f}, {260, 260});
-    UiLayout::AddImage(background, {1, 1, 1, 0.25f});
+    UiLayout::AddImage(background, {1, 1, 1, 0.35f}).SetSprite(StickPadSprite());
     platform::SceneObject& handle =
         UiLayout::CreateAt(background, "Handle", {0.5f, 0.5f}, {110, 110});
-    UiLayout::AddImage(handle, {1, 1, 1, 0.6f});
+    UiLayout::AddImage(handle, {1, 1, 1, 0.75f}).SetSprite(StickKnobSprite());
     auto* stick = area.AddComponent<platform::ui::Joystick>();
     stick->SetGraphics(background.GetComponent<platform::ui::RectTransform>(),
                        handle.GetComponent<platform::ui::RectTransform>());
@@ -178,6 +194,9 @@ platform::SceneObject* AddControls(platform::Scene& scene) {
     auto* text = instruction.AddComponent<platform::ui::Text>();
     text->text = "HOLD TO SHOOT!";
     text->fontSize = 72;
+    text->bold = true;
+    // Deep ink: the instruction sits over the light track.
+    text->color = {0.2f, 0.16f, 0.4f, 1};
     instruction.SetActive(false);
     return &instruction;
 }

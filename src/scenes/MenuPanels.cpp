@@ -18,6 +18,7 @@
 #include "platform/ui/UiLayout.h"
 #include "scenes/LookSprites.h"
 #include "scenes/ShopItems.h"
+#include "scenes/SpriteCache.h"
 #include "state/Constants.h"
 #include "state/Objects.h"
 #include "ui/CartButton.h"
@@ -30,6 +31,7 @@
 #include "ui/ScrollSnapRect.h"
 #include "ui/SettingsButton.h"
 #include "ui/SettingsContainer.h"
+#include "ui/SettingsShortcut.h"
 
 namespace scenes {
 
@@ -40,8 +42,6 @@ using platform::SceneObject;
 using platform::Vector2;
 
 namespace {
-
-using BitmapPtr = std::shared_ptr<const platform::Bitmap>;
 
 constexpr Color kOverlay{0.0f, 0.0f, 0.0f, 0.45f};
 constexpr Color kPanel{0.16f, 0.18f, 0.27f, 1.0f};
@@ -55,47 +55,26 @@ constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr int kItemSprite = 400;
 constexpr float kPageSize = 760.0f;
 
-glm::vec4 Vec(const Color& c) {
-    return {c.r, c.g, c.b, c.a};
-}
-
-// The menus' pictures are drawn once per process and shared by every later scene load: they
-// never change, and drawing the big panels takes a noticeable part of a frame.
-BitmapPtr Cached(const std::string& key, const std::function<platform::Bitmap()>& draw) {
-    static std::map<std::string, BitmapPtr> cache;
-    auto found = cache.find(key);
-    if (found != cache.end()) {
-        return found->second;
-    }
-    BitmapPtr bitmap = std::make_shared<const platform::Bitmap>(draw());
-    cache.emplace(key, bitmap);
-    return bitmap;
-}
-
-std::string ColourKey(const Color& c) {
-    return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + "," +
-           std::to_string(c.a);
-}
-
 BitmapPtr PanelSprite(int width, int height, float radius, const Color& fill, float border = 0.0f,
                       const Color& borderColour = kWhite) {
-    return Cached("panel" + std::to_string(width) + "x" + std::to_string(height) + "r" +
-                      std::to_string(radius) + ColourKey(fill) + std::to_string(border) +
-                      ColourKey(borderColour),
-                  [&] {
-                      return platform::Sprites::RoundedPanel(width, height, radius, Vec(fill),
-                                                             border, Vec(borderColour));
-                  });
+    return CachedSprite("panel" + std::to_string(width) + "x" + std::to_string(height) + "r" +
+                            std::to_string(radius) + ColourKey(fill) + std::to_string(border) +
+                            ColourKey(borderColour),
+                        [&] {
+                            return platform::Sprites::RoundedPanel(
+                                width, height, radius, ToVec4(fill), border, ToVec4(borderColour));
+                        });
 }
 
 BitmapPtr PillSprite(int width, int height, const Color& colour) {
-    return Cached("pill" + std::to_string(width) + "x" + std::to_string(height) + ColourKey(colour),
-                  [&] { return platform::Sprites::PillButton(width, height, Vec(colour)); });
+    return CachedSprite(
+        "pill" + std::to_string(width) + "x" + std::to_string(height) + ColourKey(colour),
+        [&] { return platform::Sprites::PillButton(width, height, ToVec4(colour)); });
 }
 
 BitmapPtr CircleSprite(int size, const Color& colour) {
-    return Cached("circle" + std::to_string(size) + ColourKey(colour),
-                  [&] { return platform::Sprites::Circle(size, Vec(colour)); });
+    return CachedSprite("circle" + std::to_string(size) + ColourKey(colour),
+                        [&] { return platform::Sprites::Circle(size, ToVec4(colour)); });
 }
 
 ui::Image& Picture(SceneObject& object, BitmapPtr sprite, const Color& tint = kWhite) {
@@ -172,7 +151,7 @@ ui::Button& Toggle(SceneObject& parent, const std::string& name, BitmapPtr off, 
 SettingsParts AddSettings(SceneObject& canvas) {
     SettingsParts parts;
     ui::Button& gear = IconButton(canvas, "SettingsButton",
-                                  Cached("gear", [] { return platform::Sprites::Gear(128); }),
+                                  CachedSprite("gear", [] { return platform::Sprites::Gear(128); }),
                                   {1.0f, 1.0f}, 140.0f, {-100.0f, -260.0f});
     parts.button = gear.Owner().AddComponent<game::SettingsButton>();
 
@@ -180,17 +159,18 @@ SettingsParts AddSettings(SceneObject& canvas) {
     SceneObject& overlay = Overlay(canvas, "SettingsPannel", {820, 900}, panel);
     overlay.SetActive(false);
     Label(*panel, "Title", "SETTINGS", 80, {0.5f, 1.0f}, {700, 120}, {0, -100});
-    ui::Button& sound = Toggle(
-        *panel, "SoundButton",
-        Cached("soundOff", [] { return platform::Sprites::SoundIcon(150, false); }),
-        Cached("soundOn", [] { return platform::Sprites::SoundIcon(150, true); }), {-170, 40});
-    ui::Button& haptic =
-        Toggle(*panel, "HapticButton",
-               Cached("vibrationOff", [] { return platform::Sprites::VibrationIcon(150, false); }),
-               Cached("vibrationOn", [] { return platform::Sprites::VibrationIcon(150, true); }),
-               {170, 40});
-    Label(*panel, "SoundLabel", "SOUND", 44, {0.5f, 0.5f}, {300, 60}, {-170, -110});
-    Label(*panel, "HapticLabel", "VIBRATION", 44, {0.5f, 0.5f}, {300, 60}, {170, -110});
+    ui::Button& sound =
+        Toggle(*panel, "SoundButton",
+               CachedSprite("soundOff", [] { return platform::Sprites::SoundIcon(150, false); }),
+               CachedSprite("soundOn", [] { return platform::Sprites::SoundIcon(150, true); }),
+               {-170, 110});
+    ui::Button& haptic = Toggle(
+        *panel, "HapticButton",
+        CachedSprite("vibrationOff", [] { return platform::Sprites::VibrationIcon(150, false); }),
+        CachedSprite("vibrationOn", [] { return platform::Sprites::VibrationIcon(150, true); }),
+        {170, 110});
+    Label(*panel, "SoundLabel", "SOUND", 44, {0.5f, 0.5f}, {300, 60}, {-170, -40});
+    Label(*panel, "HapticLabel", "VIBRATION", 44, {0.5f, 0.5f}, {300, 60}, {170, -40});
     ui::Button& close =
         PillButton(*panel, "CloseButton", "CLOSE", kRed, {0.5f, 0.0f}, {420, 130}, {0, 120});
     // A door to the paint-splat playground, a separate little scene of its own.
@@ -204,6 +184,9 @@ SettingsParts AddSettings(SceneObject& canvas) {
     parts.panel->hapticButton = &haptic;
     parts.panel->closeButton = &close;
     parts.button->settingsPannel = &overlay;
+    auto* shortcut = gear.Owner().AddComponent<game::SettingsShortcut>();
+    shortcut->opener = parts.button;
+    shortcut->panel = parts.panel;
     return parts;
 }
 
@@ -260,10 +243,11 @@ ShopTabParts AddShopTab(SceneObject& panel, const std::string& name,
     snap.prevButton = &prev.Owner();
     snap.nextButton = &next.Owner();
 
-    snap.unselectedPage = Cached(
-        "pageIcon", [] { return platform::Sprites::ProgressMarker(36, false, Vec(kWhite)); });
-    snap.selectedPage = Cached(
-        "pageIconSelected", [] { return platform::Sprites::ProgressMarker(44, true, Vec(kGold)); });
+    snap.unselectedPage = CachedSprite(
+        "pageIcon", [] { return platform::Sprites::ProgressMarker(36, false, ToVec4(kWhite)); });
+    snap.selectedPage = CachedSprite("pageIconSelected", [] {
+        return platform::Sprites::ProgressMarker(44, true, ToVec4(kGold));
+    });
     const float iconSpacing = 70.0f;
     SceneObject& icons =
         layout::CreateAt(content, "PageIcons", {0.5f, 0.5f},
@@ -285,7 +269,8 @@ ShopTabParts AddShopTab(SceneObject& panel, const std::string& name,
     Picture(buyObject, PillSprite(520, 140, kGold));
     ui::Button& buy = *buyObject.AddComponent<ui::Button>();
     SceneObject& coin = layout::CreateAt(buyObject, "Coin", {0.5f, 0.5f}, {80, 80}, {-120, 0});
-    Picture(coin, Cached("coin", [] { return platform::Sprites::Coin(80); })).raycastTarget = false;
+    Picture(coin, CachedSprite("coin", [] { return platform::Sprites::Coin(80); })).raycastTarget =
+        false;
     SceneObject& price = layout::CreateAt(buyObject, "Price", {0.5f, 0.5f}, {300, 120}, {50, 0});
     ui::Text& priceText =
         layout::AddText(price, std::to_string(items.empty() ? 0 : items[0].price), 60, kWhite);
@@ -330,9 +315,10 @@ ShopTabParts AddShopTab(SceneObject& panel, const std::string& name,
 
 ShopParts AddShop(SceneObject& canvas, const MenuLinks& links) {
     ShopParts parts;
-    ui::Button& cart = IconButton(
-        canvas, "CartButton", Cached("cart", [] { return platform::Sprites::ShoppingCart(128); }),
-        {1.0f, 1.0f}, 140.0f, {-100.0f, -430.0f});
+    ui::Button& cart =
+        IconButton(canvas, "CartButton",
+                   CachedSprite("cart", [] { return platform::Sprites::ShoppingCart(128); }),
+                   {1.0f, 1.0f}, 140.0f, {-100.0f, -430.0f});
     parts.button = cart.Owner().AddComponent<game::CartButton>();
 
     SceneObject* panel = nullptr;
@@ -348,15 +334,15 @@ ShopParts AddShop(SceneObject& canvas, const MenuLinks& links) {
 
     std::vector<TabItem> skins;
     for (const RunnerSkin& skin : RunnerSkins()) {
-        skins.push_back({skin.name, skin.price, Cached(std::string("skin") + skin.name, [&] {
+        skins.push_back({skin.name, skin.price, CachedSprite(std::string("skin") + skin.name, [&] {
                              return RunnerSkinSprite(skin, kItemSprite);
                          })});
     }
     std::vector<TabItem> balls;
     for (const BallStyle& style : BallStyles()) {
-        balls.push_back({style.name, style.price, Cached(std::string("balls") + style.name, [&] {
-                             return BallStyleSprite(style, kItemSprite);
-                         })});
+        balls.push_back({style.name, style.price,
+                         CachedSprite(std::string("balls") + style.name,
+                                      [&] { return BallStyleSprite(style, kItemSprite); })});
     }
     parts.skins = AddShopTab(*panel, "ObjectContainer", skins,
                              game::Constants::s_strPlayerObjectDataString, links);
@@ -442,12 +428,14 @@ SelectionParts AddSelection(SceneObject& canvas) {
             Picture(choice, PanelSprite(340, 340, 36.0f, kPanelBorder));
             ui::Button& button = *choice.AddComponent<ui::Button>();
             SceneObject& figure = layout::CreateAt(choice, "Figure", {0.5f, 0.5f}, {300, 300});
-            Picture(figure, Cached("look" + std::to_string(look) + (row.enemy ? "enemy" : "runner"),
-                                   [&] { return LookSprite(look, row.enemy, 300); }))
+            Picture(figure,
+                    CachedSprite("look" + std::to_string(look) + (row.enemy ? "enemy" : "runner"),
+                                 [&] { return LookSprite(look, row.enemy, 300); }))
                 .raycastTarget = false;
             SceneObject& mark =
                 layout::CreateAt(choice, "Chosen", {1.0f, 1.0f}, {90, 90}, {-40, -40});
-            Picture(mark, Cached("tick", [] { return platform::Sprites::Tick(90, Vec(kGreen)); }))
+            Picture(mark, CachedSprite("tick",
+                                       [] { return platform::Sprites::Tick(90, ToVec4(kGreen)); }))
                 .raycastTarget = false;
             (*row.images)[look - 1] = &mark;
             if (!row.enemy) {

@@ -1,7 +1,6 @@
 #include "scenes/SceneRegistry.h"
 
 #include "platform/core/SceneManager.h"
-#include "scenes/DemoScene.h"
 #include "scenes/GameplayScene.h"
 #include "scenes/HudScene.h"
 #include "scenes/MenuPanels.h"
@@ -13,7 +12,6 @@
 namespace scenes {
 
 void RegisterGameScenes(platform::SceneManager& scenes) {
-    scenes.Register("Demo", BuildDemoScene);
     // Gameplay: the loading screen and the result button load "Brimvale", the skip button
     // "MainGamePlay"; both are the same level scene.
     scenes.Register("Brimvale", BuildGameplayScene);

@@ -1,6 +1,7 @@
 #include "scenes/ShopItems.h"
 
 #include "platform/render/SpriteCanvas.h"
+#include "scenes/SpriteCache.h"
 #include "state/Constants.h"
 #include "state/Objects.h"
 
@@ -9,10 +10,6 @@ namespace scenes {
 using platform::Color;
 
 namespace {
-
-glm::vec4 Vec(const Color& c) {
-    return {c.r, c.g, c.b, c.a};
-}
 
 glm::vec4 Shade(const Color& c, float factor) {
     return {c.r * factor, c.g * factor, c.b * factor, c.a};
@@ -28,7 +25,7 @@ int SelectedIndex(const char* category, int count) {
 }
 
 void DrawHat(platform::SpriteCanvas& canvas, const RunnerSkin& skin, glm::vec2 head, float r) {
-    const glm::vec4 colour = Vec(skin.hat);
+    const glm::vec4 colour = ToVec4(skin.hat);
     const glm::vec4 dark = Shade(skin.hat, 0.7f);
     using namespace platform::shapes;
     switch (skin.hatKind) {
@@ -143,7 +140,7 @@ platform::Bitmap RunnerSkinSprite(const RunnerSkin& skin, int size) {
     using namespace platform::shapes;
     platform::SpriteCanvas canvas(size, size);
     const float s = static_cast<float>(size);
-    const glm::vec4 body = Vec(skin.body);
+    const glm::vec4 body = ToVec4(skin.body);
     const glm::vec4 skinTone{0.98f, 0.80f, 0.65f, 1.0f};
     // Legs, body, arms, head: a small figure in running pose.
     canvas.Fill(
@@ -192,7 +189,7 @@ platform::Bitmap BallStyleSprite(const BallStyle& style, int size) {
                         // Lit from the upper left.
                         float t = glm::clamp(
                             glm::length(p - (c - glm::vec2(s * 0.06f))) / (s * 0.22f), 0.0f, 1.0f);
-                        return glm::mix(glm::vec4(1.0f), Vec(colour), 0.35f + 0.65f * t) *
+                        return glm::mix(glm::vec4(1.0f), ToVec4(colour), 0.35f + 0.65f * t) *
                                glm::vec4(1, 1, 1, 1);
                     });
     }

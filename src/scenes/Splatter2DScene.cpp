@@ -17,6 +17,7 @@
 #include "platform/render/Sprites.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -240,10 +241,11 @@ void MakeHint(platform::Scene& scene) {
     scene.CreateObject("EventSystem").AddComponent<platform::ui::EventSystem>();
     SceneObject& back =
         platform::ui::UiLayout::CreateAt(canvas, "BackButton", {0.0f, 0.0f}, {300, 110}, {180, 90});
-    platform::ui::UiLayout::AddImage(back, {0.22f, 0.52f, 0.95f, 1.0f});
+    platform::ui::UiLayout::AddImage(back, platform::colors::white)
+        .SetSprite(Shared(platform::Sprites::PillButton(300, 110, {0.22f, 0.52f, 0.95f, 1.0f})));
     platform::ui::Button& button = platform::ui::UiLayout::AddButton(back);
     SceneObject& caption = platform::ui::UiLayout::CreateStretched(back, "Caption");
-    platform::ui::UiLayout::AddText(caption, "BACK", 44, platform::colors::white);
+    platform::ui::UiLayout::AddText(caption, "BACK", 44, platform::colors::white).bold = true;
     platform::Engine& engine = scene.GetEngine();
     button.AddListener([&engine] { engine.Scenes().LoadScene("Brimvale"); });
 }

@@ -1,12 +1,15 @@
 
 #include "scenes/StageTemplates.h"
 
+#include <memory>
+
 #include "gameplay/LevelDesigner.h"
 #include "gameplay/Stage.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Sprites.h"
 #include "scenes/TrackPieces.h"
 
 namespace scenes {
@@ -15,15 +18,66 @@ namespace {
 
 constexpr float kFloorWidth = 2 * kTrackHalfWidth;
 
+glm::vec4 Vec(const platform::Color& c) {
+    return {c.r, c.g, c.b, c.a};
+}
+
+platform::MaterialPtr Paint(const char* name, platform::Color color,
+                            std::shared_ptr<const platform::Bitmap> texture = nullptr) {
+    auto material = std::make_shared<platform::Material>(name, color);
+    material->texture = std::move(texture);
+    return material;
+}
+
+// The lit shader brightens upward faces by about half again, so the colours here are darker
+// than they show. Drawn once per process: every stage load shares the same pictures.
+const std::shared_ptr<const platform::Bitmap>& TrackTexture() {
+    static const std::shared_ptr<const platform::Bitmap> texture =
+        std::make_shared<const platform::Bitmap>(platform::Sprites::LaneTile(
+            512, Vec({0.63f, 0.61f, 0.69f, 1}), Vec({0.57f, 0.54f, 0.66f, 1}),
+            Vec({0.72f, 0.72f, 0.74f, 1}), Vec({0.36f, 0.29f, 0.59f, 1}), 4));
+    return texture;
+}
+
+const std::shared_ptr<const platform::Bitmap>& FinishTexture() {
+    static const std::shared_ptr<const platform::Bitmap> texture =
+        std::make_shared<const platform::Bitmap>(
+            platform::Sprites::TrackTile(256, platform::Sprites::TilePattern::Checker,
+                                         glm::vec4(1.0f), Vec({0.16f, 0.16f, 0.22f, 1}), 8));
+    return texture;
+}
+
+// Scenery only: no colliders, so nothing here takes part in play.
+void AddScenery(platform::SceneObject& parent, const char* name, platform::MeshKind kind,
+                platform::Vector3 position, platform::Vector3 scale,
+                const platform::MaterialPtr& material) {
+    platform::SceneObject& part = parent.GetEngine().CreateObject(name, &parent.GetTransform());
+    part.GetTransform().SetLocalPosition(position);
+    part.GetTransform().SetLocalScale(scale);
+    part.AddComponent<platform::MeshRenderer>(kind)->SetSharedMaterial(material);
+}
+
 void AddFloor(platform::SceneObject& root, float length) {
     platform::SceneObject& floor = root.GetEngine().CreateObject("Track", &root.GetTransform());
     floor.GetTransform().SetLocalPosition({0.0f, -0.1f, length * 0.5f - 5.0f});
     floor.GetTransform().SetLocalScale({kFloorWidth, 0.2f, length});
     auto* renderer = floor.AddComponent<platform::MeshRenderer>(platform::MeshKind::Box);
-    renderer->SetSharedMaterial(
-        std::make_shared<platform::Material>("Track", platform::Color{0.82f, 0.86f, 0.92f, 1}));
+    // The stage sets the texture's repeat from the track length.
+    renderer->SetSharedMaterial(Paint("Track", platform::colors::white, TrackTexture()));
     floor.AddComponent<platform::BoxCollider>();
     floor.AddComponent<game::Stage>();
+
+    // The track stands on a plinth over water, with low rails along both sides.
+    const float middle = length * 0.5f - 5.0f;
+    AddScenery(root, "Plinth", platform::MeshKind::Box, {0.0f, -1.2f, middle},
+               {kFloorWidth + 0.3f, 2.0f, length}, Paint("Plinth", {0.47f, 0.40f, 0.78f, 1}));
+    const platform::MaterialPtr rail = Paint("Rail", {0.69f, 0.40f, 0.24f, 1});
+    for (float side : {-1.0f, 1.0f}) {
+        AddScenery(root, "Rail", platform::MeshKind::Box,
+                   {side * (kTrackHalfWidth + 0.15f), 0.05f, middle}, {0.3f, 0.3f, length}, rail);
+    }
+    AddScenery(root, "Water", platform::MeshKind::Box, {0.0f, -2.0f, middle},
+               {600.0f, 0.1f, length + 600.0f}, Paint("Water", {0.15f, 0.41f, 0.59f, 1}));
 }
 
 void AddFinish(platform::SceneObject& root, float z) {
@@ -34,13 +88,14 @@ void AddFinish(platform::SceneObject& root, float z) {
     auto* trigger = finish.AddComponent<platform::BoxCollider>();
     trigger->isTrigger = true;
     trigger->size = {2 * 7.5f + 2.0f, 4.0f, 0.5f};
-    // A chequered-looking band across the floor so the finish reads from afar.
+    // A chequered band across the floor so the finish reads from afar: eight squares across,
+    // and a quarter of the texture along its two units of depth keeps them square.
     platform::SceneObject& band = engine.CreateObject("Band", &finish.GetTransform());
     band.GetTransform().SetLocalPosition({0.0f, -1.08f, 0.0f});
-    band.GetTransform().SetLocalScale({kFloorWidth, 0.02f, 1.0f});
-    band.AddComponent<platform::MeshRenderer>(platform::MeshKind::Box)
-        ->SetSharedMaterial(
-            std::make_shared<platform::Material>("FinishBand", platform::Color{1, 0.85f, 0.1f, 1}));
+    band.GetTransform().SetLocalScale({kFloorWidth, 0.02f, 2.0f});
+    platform::MaterialPtr chequer = Paint("FinishBand", platform::colors::white, FinishTexture());
+    chequer->SetFloat("_Tiling", 0.25f);
+    band.AddComponent<platform::MeshRenderer>(platform::MeshKind::Box)->SetSharedMaterial(chequer);
 }
 
 }  // namespace

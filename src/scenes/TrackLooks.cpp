@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/render/Bitmap.h"
+#include "platform/render/Sprites.h"
 
 namespace scenes::looks {
 namespace {
@@ -111,6 +112,20 @@ const std::vector<platform::MaterialPtr>& ObstacleMaterials() {
 const platform::MaterialPtr& StaticObstacleMaterial() {
     static const platform::MaterialPtr stone = Solid("ObstacleStatic", {0.35f, 0.37f, 0.42f, 1});
     return stone;
+}
+
+const platform::MaterialPtr& ClosingWallMaterial() {
+    static const platform::MaterialPtr wall = [] {
+        platform::MaterialPtr made = Solid("ClosingWall", platform::colors::white);
+        // Six squares across the wall's twelve units; half the texture up its six keeps them
+        // square.
+        made->texture = std::make_shared<const platform::Bitmap>(
+            platform::Sprites::TrackTile(384, platform::Sprites::TilePattern::Checker,
+                                         {0.62f, 0.54f, 0.92f, 1}, {0.54f, 0.46f, 0.84f, 1}, 6));
+        made->SetFloat("_Tiling", 0.5f);
+        return made;
+    }();
+    return wall;
 }
 
 platform::Color MultiplierColor(int baseValue) {

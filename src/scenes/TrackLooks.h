@@ -13,6 +13,8 @@ namespace scenes::looks {
 // Red, green, blue and the neutral material for every other kind.
 const std::vector<platform::MaterialPtr>& ObstacleMaterials();
 const platform::MaterialPtr& StaticObstacleMaterial();
+// The closing wall at the end of a stage: tiled, so filling the view it still reads as a wall.
+const platform::MaterialPtr& ClosingWallMaterial();
 // A bright colour per multiplier base value (wraps past the table).
 platform::Color MultiplierColor(int baseValue);
 // Splat shapes: white masks (round blob with drops, star, drip, spray), transparent.

@@ -183,6 +183,9 @@ SceneObject& AddClosingWall(platform::Transform& parent, const WallSpec& spec) {
     block.isStatic = spec.isStatic;
     SceneObject& wall = AddObstacle(parent, block);
     wall.SetName("ClosingWall");
+    if (auto* obstacle = wall.GetComponent<game::Obstacle>()) {
+        obstacle->staticMaterial = looks::ClosingWallMaterial();
+    }
     return wall;
 }
 

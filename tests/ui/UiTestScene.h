@@ -22,18 +22,26 @@ class ScriptedPointer : public platform::InputSource {
         up_ = up;
         position_ = position;
     }
+    // The key goes down in the next frame and up in the one after.
+    void PressKey(platform::Key key) { pressed_.push_back(key); }
     void Sample(long, int, int, platform::InputFrame& frame) override {
         frame.pointerPresent = true;
         frame.pointerPosition = position_;
         frame.pointerDown = down_;
         frame.pointerUp = up_;
         down_ = up_ = false;
+        frame.keysUp = std::move(released_);
+        frame.keysDown = pressed_;
+        released_ = std::move(pressed_);
+        pressed_.clear();
     }
 
   private:
     bool down_ = false;
     bool up_ = false;
     Vector2 position_{0, 0};
+    std::vector<platform::Key> pressed_;
+    std::vector<platform::Key> released_;
 };
 
 class UiScene {

@@ -356,4 +356,44 @@ Bitmap Sprites::TrackTile(int size, TilePattern pattern, glm::vec4 light, glm::v
     return bitmap;
 }
 
+Bitmap Sprites::LaneTile(int size, glm::vec4 light, glm::vec4 dark, glm::vec4 line, glm::vec4 edge,
+                         int lines) {
+    Bitmap bitmap(size, size);
+    lines = std::max(lines, 1);
+    const float s = static_cast<float>(bitmap.Width());
+    const float pixel = 1.0f / s;
+    auto byte = [](float v) {
+        return static_cast<uint8_t>(std::lround(glm::clamp(v, 0.0f, 1.0f) * 255.0f));
+    };
+    // Coverage of a band |t - centre| < halfWidth, smoothed over a pixel.
+    auto cover = [pixel](float distance, float halfWidth) {
+        return glm::smoothstep(pixel, -pixel, distance - halfWidth);
+    };
+    constexpr float kEdge = 0.035f;
+    constexpr float kLineHalf = 0.009f;
+    for (int y = 0; y < bitmap.Height(); ++y) {
+        const float v = (y + 0.5f) / s;
+        // Two bands a repeat, with a soft seam so the shades do not shimmer far away.
+        const float band = cover(std::abs(v - 0.75f), 0.25f);
+        // Two dashes a repeat, centred in each band.
+        const float dashV = std::abs(v - std::floor(v * 2.0f) * 0.5f - 0.25f);
+        const float dash = cover(dashV, 0.14f);
+        for (int x = 0; x < bitmap.Width(); ++x) {
+            const float u = (x + 0.5f) / s;
+            glm::vec4 colour = glm::mix(light, dark, band);
+            const float cell = u * lines;
+            const float toLine = std::abs(cell - std::floor(cell) - 0.5f) / lines;
+            colour = glm::mix(colour, line, dash * cover(toLine, kLineHalf));
+            const float toSide = std::min(u, 1.0f - u);
+            colour = glm::mix(colour, edge, cover(toSide, kEdge));
+            // A thin light lip just inside the edge strip.
+            colour =
+                glm::mix(colour, line, 0.6f * cover(std::abs(toSide - kEdge - 0.006f), 0.004f));
+            bitmap.Set(x, y, {byte(colour.r), byte(colour.g), byte(colour.b), byte(colour.a)});
+        }
+    }
+    bitmap.MarkChanged();
+    return bitmap;
+}
+
 }  // namespace platform

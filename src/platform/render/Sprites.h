@@ -39,6 +39,11 @@ class Sprites {
     // A repeating track texture: `cells` stripes along V (or cells x cells checker squares).
     static Bitmap TrackTile(int size, TilePattern pattern, glm::vec4 light, glm::vec4 dark,
                             int cells = 2);
+    // A lane track texture, U across the track and V along it: bands of `light` and `dark`
+    // (half a repeat each), `lines` dashed lines of `line` at U = (k + 0.5) / lines, and a solid
+    // strip of `edge` along both sides.
+    static Bitmap LaneTile(int size, glm::vec4 light, glm::vec4 dark, glm::vec4 line,
+                           glm::vec4 edge, int lines);
 };
 
 }  // namespace platform

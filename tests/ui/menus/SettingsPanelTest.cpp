@@ -134,5 +134,20 @@ TEST(SettingsPlayground, TheSettingsPanelOpensThePaintPlayground) {
     EXPECT_EQ(world.engine.Scenes().ActiveSceneName(), "Splatter2D");
 }
 
+TEST(SettingsShortcut, EscapeOpensAndClosesThePanel) {
+    MenuScene world;
+    world.Start();
+    SceneObject& panel = world.Menus().settings.panel->Owner();
+    world.pointer->PressKey(platform::Key::Escape);
+    world.Frame();
+    EXPECT_TRUE(panel.ActiveInHierarchy());
+    EXPECT_TRUE(world.State().Pause());
+    world.Frame();
+    world.pointer->PressKey(platform::Key::Escape);
+    world.Frame();
+    EXPECT_FALSE(panel.ActiveInHierarchy());
+    EXPECT_FALSE(world.State().Pause());
+}
+
 }  // namespace
 }  // namespace menutest
