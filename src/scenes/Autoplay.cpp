@@ -19,10 +19,11 @@ namespace scenes {
 
 namespace {
 
-// Plays a level as a thumb would: a tap to start, then one long press whose drag steers the
+// Plays a level as a thumb would: a tap to start, then a long press whose drag steers the
 // runner towards the next row of its colour and around obstacles and balls of other colours.
-// Holding through the finish fires the ring at the multiplier blocks. It reads the scene to
-// decide but acts only through the pointer.
+// Where no lane is clear it lines up with a block its ring can break and taps a ball at it for
+// each hit still needed. Holding through the finish fires the ring at the multiplier blocks.
+// It reads the scene to decide but acts only through the pointer.
 class RunnerBot : public platform::InputSource {
   public:
     explicit RunnerBot(platform::Engine& engine) : engine_(engine) {}
