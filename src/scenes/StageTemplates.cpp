@@ -105,35 +105,35 @@ platform::TemplatePtr MakeStageTemplate(const StageData& stage, const std::strin
         platform::Transform& parent = root.GetTransform();
         AddFloor(root, stage.length);
         for (const StageBallRow& row : stage.ballRows) {
-            BallRowSpec spec;
-            spec.start = {row.x, 0.5f, row.z};
-            spec.count = row.count;
-            spec.spacing = row.spacing;
-            spec.ballKind = row.kind;
-            AddBallRow(parent, spec);
+            BallRowSpec def;
+            def.start = {row.x, 0.5f, row.z};
+            def.count = row.count;
+            def.spacing = row.spacing;
+            def.ballKind = row.kind;
+            AddBallRow(parent, def);
         }
         for (const StageObstacle& o : stage.obstacles) {
-            ObstacleSpec spec;
-            spec.position = {o.x, 0.0f, o.z};
-            spec.size.x = o.width;
-            spec.strength = o.strength;
-            spec.colorKind = o.kind;
-            spec.isStatic = o.isStatic;
-            AddObstacle(parent, spec);
+            ObstacleSpec def;
+            def.position = {o.x, 0.0f, o.z};
+            def.size.x = o.width;
+            def.strength = o.strength;
+            def.colorKind = o.kind;
+            def.isStatic = o.isStatic;
+            AddObstacle(parent, def);
         }
         for (const StageEnemyGroup& g : stage.enemyGroups) {
-            EnemyGroupSpec spec;
-            spec.position = {g.x, 0.0f, g.z};
-            spec.enemyCount = g.count;
-            spec.colorKind = g.kind;
-            AddEnemyGroup(parent, spec);
+            EnemyGroupSpec def;
+            def.position = {g.x, 0.0f, g.z};
+            def.enemyCount = g.count;
+            def.colorKind = g.kind;
+            AddEnemyGroup(parent, def);
         }
         AddFinish(root, stage.finishZ);
         for (const StageMultiplier& m : stage.multipliers) {
-            MultiplierSpec spec;
-            spec.position = {m.x, 0.0f, m.z};
-            spec.baseValue = m.base;
-            AddMultiplierBlock(parent, spec);
+            MultiplierSpec def;
+            def.position = {m.x, 0.0f, m.z};
+            def.baseValue = m.base;
+            AddMultiplierBlock(parent, def);
         }
         WallSpec wall;
         wall.position = {0.0f, 0.0f, stage.wall.z};

@@ -69,8 +69,8 @@ Vector3 SaneSize(const Vector3& size, const char* piece) {
 
 // Root: collider and Obstacle, scale 1 (the pulse scales the root, and splats parented to it keep
 // their sizes). Child "Body": the coloured box. Child "Label": the remaining hits.
-void BuildBlock(SceneObject& root, const ObstacleSpec& spec) {
-    const Vector3 size = SaneSize(spec.size, "obstacle");
+void BuildBlock(SceneObject& root, const ObstacleSpec& def) {
+    const Vector3 size = SaneSize(def.size, "obstacle");
     root.SetTag(kObstacleTag);
     auto* collider = root.AddComponent<platform::BoxCollider>();
     collider->size = size;
@@ -80,9 +80,9 @@ void BuildBlock(SceneObject& root, const ObstacleSpec& spec) {
     body.GetTransform().SetLocalPosition({0, size.y / 2, 0});
     body.GetTransform().SetLocalScale(size);
     auto* obstacle = root.AddComponent<game::Obstacle>();
-    obstacle->strength = spec.strength;
-    obstacle->obstacleColorType = spec.colorKind;
-    obstacle->staticObstacle = spec.isStatic;
+    obstacle->strength = def.strength;
+    obstacle->obstacleColorType = def.colorKind;
+    obstacle->staticObstacle = def.isStatic;
     obstacle->materials = looks::ObstacleMaterials();
     obstacle->staticMaterial = looks::StaticObstacleMaterial();
     obstacle->mr = renderer;
@@ -94,14 +94,13 @@ void BuildBlock(SceneObject& root, const ObstacleSpec& spec) {
 
 }  // namespace
 
-platform::TemplatePtr ObstacleBlockTemplate(const ObstacleSpec& spec) {
-    return platform::MakeTemplate("Obstacle",
-                                  [spec](SceneObject& root) { BuildBlock(root, spec); });
+platform::TemplatePtr ObstacleBlockTemplate(const ObstacleSpec& def) {
+    return platform::MakeTemplate("Obstacle", [def](SceneObject& root) { BuildBlock(root, def); });
 }
 
-platform::TemplatePtr EnemyGroupTemplate(const EnemyGroupSpec& spec) {
-    return platform::MakeTemplate("EnemyGroup", [spec](SceneObject& root) {
-        const Vector3 box = SaneSize(spec.hitBoxSize, "enemy group");
+platform::TemplatePtr EnemyGroupTemplate(const EnemyGroupSpec& def) {
+    return platform::MakeTemplate("EnemyGroup", [def](SceneObject& root) {
+        const Vector3 box = SaneSize(def.hitBoxSize, "enemy group");
         root.SetTag(kObstacleTag);
         auto* collider = root.AddComponent<platform::BoxCollider>();
         collider->size = box;
@@ -113,7 +112,7 @@ platform::TemplatePtr EnemyGroupTemplate(const EnemyGroupSpec& spec) {
         pad.GetTransform().SetLocalScale({box.x, 0.1f, box.z});
         auto* obstacle = root.AddComponent<game::Obstacle>();
         obstacle->obstacleType = 1;
-        obstacle->obstacleColorType = spec.colorKind;
+        obstacle->obstacleColorType = def.colorKind;
         obstacle->materials = looks::ObstacleMaterials();
         obstacle->staticMaterial = looks::StaticObstacleMaterial();
         obstacle->mr = renderer;
@@ -123,7 +122,7 @@ platform::TemplatePtr EnemyGroupTemplate(const EnemyGroupSpec& spec) {
         // The enemies stand under their own object, which is the obstacle's container.
         SceneObject& enemies = Child(root, "Enemies");
         auto* group = enemies.AddComponent<game::SpanEnimies>();
-        group->enimyCount = spec.enemyCount;
+        group->enimyCount = def.enemyCount;
         group->enimyObject = EnemyTemplate();
         group->tm = obstacle->tm;
         group->o = obstacle;
@@ -131,19 +130,19 @@ platform::TemplatePtr EnemyGroupTemplate(const EnemyGroupSpec& spec) {
     });
 }
 
-platform::TemplatePtr MultiplierBlockTemplate(const MultiplierSpec& spec) {
-    return platform::MakeTemplate("Multiplier", [spec](SceneObject& root) {
-        const Vector3 size = SaneSize(spec.size, "multiplier block");
+platform::TemplatePtr MultiplierBlockTemplate(const MultiplierSpec& def) {
+    return platform::MakeTemplate("Multiplier", [def](SceneObject& root) {
+        const Vector3 size = SaneSize(def.size, "multiplier block");
         auto* collider = root.AddComponent<platform::BoxCollider>();
         collider->size = size;
         collider->center = {0, size.y / 2, 0};
         SceneObject& body = Child(root, "Body");
         body.AddComponent<platform::MeshRenderer>(platform::MeshKind::Box)
-            ->SetSharedMaterial(looks::Solid("Multiplier", looks::MultiplierColor(spec.baseValue)));
+            ->SetSharedMaterial(looks::Solid("Multiplier", looks::MultiplierColor(def.baseValue)));
         body.GetTransform().SetLocalPosition({0, size.y / 2, 0});
         body.GetTransform().SetLocalScale(size);
         auto* block = root.AddComponent<game::Multiplier>();
-        block->multiplierIndex = spec.baseValue;
+        block->multiplierIndex = def.baseValue;
         block->tm =
             AddLabel(root, {0, size.y / 2, -size.z / 2 - 0.02f}, std::min(size.x, size.y) * 0.4f);
         block->splatter = SplatTemplate();
@@ -151,36 +150,36 @@ platform::TemplatePtr MultiplierBlockTemplate(const MultiplierSpec& spec) {
     });
 }
 
-SceneObject& AddObstacle(platform::Transform& parent, const ObstacleSpec& spec) {
-    return Place(parent, ObstacleBlockTemplate(spec), spec.position);
+SceneObject& AddObstacle(platform::Transform& parent, const ObstacleSpec& def) {
+    return Place(parent, ObstacleBlockTemplate(def), def.position);
 }
 
-SceneObject& AddEnemyGroup(platform::Transform& parent, const EnemyGroupSpec& spec) {
-    return Place(parent, EnemyGroupTemplate(spec), spec.position);
+SceneObject& AddEnemyGroup(platform::Transform& parent, const EnemyGroupSpec& def) {
+    return Place(parent, EnemyGroupTemplate(def), def.position);
 }
 
-SceneObject& AddMultiplierBlock(platform::Transform& parent, const MultiplierSpec& spec) {
-    return Place(parent, MultiplierBlockTemplate(spec), spec.position);
+SceneObject& AddMultiplierBlock(platform::Transform& parent, const MultiplierSpec& def) {
+    return Place(parent, MultiplierBlockTemplate(def), def.position);
 }
 
-SceneObject& AddBallRow(platform::Transform& parent, const BallRowSpec& spec) {
+SceneObject& AddBallRow(platform::Transform& parent, const BallRowSpec& def) {
     SceneObject& row = parent.Object().GetEngine().CreateObject("BallRow", &parent);
-    row.GetTransform().SetLocalPosition(spec.start);
+    row.GetTransform().SetLocalPosition(def.start);
     auto* spanner = row.AddComponent<game::BallSpanner>();
-    spanner->ballCount = spec.count;
-    spanner->gap = spec.spacing;
-    spanner->ballType = spec.ballKind;
-    spanner->ballObject = spec.ballTemplate ? spec.ballTemplate : TrackBallTemplate(spec.ballSize);
+    spanner->ballCount = def.count;
+    spanner->gap = def.spacing;
+    spanner->ballType = def.ballKind;
+    spanner->ballObject = def.ballTemplate ? def.ballTemplate : TrackBallTemplate(def.ballSize);
     return row;
 }
 
-SceneObject& AddClosingWall(platform::Transform& parent, const WallSpec& spec) {
+SceneObject& AddClosingWall(platform::Transform& parent, const WallSpec& def) {
     ObstacleSpec block;
-    block.position = spec.position;
-    block.size = spec.size;
-    block.strength = spec.strength;
-    block.colorKind = spec.colorKind;
-    block.isStatic = spec.isStatic;
+    block.position = def.position;
+    block.size = def.size;
+    block.strength = def.strength;
+    block.colorKind = def.colorKind;
+    block.isStatic = def.isStatic;
     SceneObject& wall = AddObstacle(parent, block);
     wall.SetName("ClosingWall");
     if (auto* obstacle = wall.GetComponent<game::Obstacle>()) {
@@ -189,12 +188,12 @@ SceneObject& AddClosingWall(platform::Transform& parent, const WallSpec& spec) {
     return wall;
 }
 
-SceneObject& AddRotatingProp(platform::Transform& parent, const RotatingPropSpec& spec) {
+SceneObject& AddRotatingProp(platform::Transform& parent, const RotatingPropSpec& def) {
     SceneObject& prop = parent.Object().GetEngine().CreateObject("RotatingProp", &parent);
-    prop.GetTransform().SetLocalPosition(spec.position);
+    prop.GetTransform().SetLocalPosition(def.position);
     SceneObject& body = Child(prop, "Body");
     platform::MeshKind kind = platform::MeshKind::Box;
-    switch (spec.shape) {
+    switch (def.shape) {
         case PropShape::Box:
             kind = platform::MeshKind::Box;
             break;
@@ -209,61 +208,61 @@ SceneObject& AddRotatingProp(platform::Transform& parent, const RotatingPropSpec
             break;
     }
     body.AddComponent<platform::MeshRenderer>(kind)->SetSharedMaterial(
-        looks::Solid("Prop", spec.color));
-    body.GetTransform().SetLocalPosition({0, spec.size.y / 2, 0});
-    body.GetTransform().SetLocalScale(spec.size);
-    prop.AddComponent<game::RotateObject>()->speed = spec.speed;
+        looks::Solid("Prop", def.color));
+    body.GetTransform().SetLocalPosition({0, def.size.y / 2, 0});
+    body.GetTransform().SetLocalScale(def.size);
+    prop.AddComponent<game::RotateObject>()->speed = def.speed;
     return prop;
 }
 
-SceneObject& AddOscillator(platform::Transform& parent, const OscillatorSpec& spec) {
+SceneObject& AddOscillator(platform::Transform& parent, const OscillatorSpec& def) {
     SceneObject* swinging = nullptr;
-    if (spec.isObstacle) {
+    if (def.isObstacle) {
         ObstacleSpec block;
-        block.position = spec.position;
-        block.size = spec.size;
-        block.strength = spec.strength;
-        block.colorKind = spec.colorKind;
+        block.position = def.position;
+        block.size = def.size;
+        block.strength = def.strength;
+        block.colorKind = def.colorKind;
         swinging = &AddObstacle(parent, block);
     } else {
         swinging = &parent.Object().GetEngine().CreateObject("Swinger", &parent);
-        swinging->GetTransform().SetLocalPosition(spec.position);
+        swinging->GetTransform().SetLocalPosition(def.position);
         SceneObject& body = Child(*swinging, "Body");
         body.AddComponent<platform::MeshRenderer>(platform::MeshKind::Sphere)
             ->SetSharedMaterial(looks::Solid("Swinger", {0.3f, 0.95f, 0.8f, 1}));
-        body.GetTransform().SetLocalPosition({0, spec.size.y / 2, 0});
-        body.GetTransform().SetLocalScale(spec.size);
+        body.GetTransform().SetLocalPosition({0, def.size.y / 2, 0});
+        body.GetTransform().SetLocalScale(def.size);
     }
     auto* swing = swinging->AddComponent<game::Ossilator>();
-    swing->frequency = spec.frequency;
-    swing->magnitude = spec.magnitude;
-    swing->minXOffset = spec.minXOffset;
-    swing->maxXOffset = spec.maxXOffset;
-    swing->randomFrequency = spec.randomFrequency;
+    swing->frequency = def.frequency;
+    swing->magnitude = def.magnitude;
+    swing->minXOffset = def.minXOffset;
+    swing->maxXOffset = def.maxXOffset;
+    swing->randomFrequency = def.randomFrequency;
     return *swinging;
 }
 
-SceneObject& AddJumpingProp(platform::Transform& parent, const JumpingPropSpec& spec) {
+SceneObject& AddJumpingProp(platform::Transform& parent, const JumpingPropSpec& def) {
     SceneObject& prop = parent.Object().GetEngine().CreateObject("JumpingProp", &parent);
-    prop.GetTransform().SetLocalPosition(spec.position);
-    prop.GetTransform().SetLocalScale(spec.size);
+    prop.GetTransform().SetLocalPosition(def.position);
+    prop.GetTransform().SetLocalScale(def.size);
     prop.AddComponent<platform::MeshRenderer>(platform::MeshKind::Box)
-        ->SetSharedMaterial(looks::Solid("JumpingProp", spec.color));
+        ->SetSharedMaterial(looks::Solid("JumpingProp", def.color));
     prop.AddComponent<game::JumpAndFlip>();
     return prop;
 }
 
-SceneObject& AddFollower(platform::Transform& parent, const FollowerSpec& spec) {
+SceneObject& AddFollower(platform::Transform& parent, const FollowerSpec& def) {
     SceneObject& follower = parent.Object().GetEngine().CreateObject("Follower", &parent);
     SceneObject& body = Child(follower, "Glow");
     body.AddComponent<platform::MeshRenderer>(platform::MeshKind::Cylinder)
         ->SetSharedMaterial(
-            looks::Solid("FollowerGlow", spec.color, platform::MaterialShader::Transparent));
+            looks::Solid("FollowerGlow", def.color, platform::MaterialShader::Transparent));
     body.GetTransform().SetLocalPosition({0, 0.03f, 0});
-    body.GetTransform().SetLocalScale(spec.size);
+    body.GetTransform().SetLocalScale(def.size);
     auto* follow = follower.AddComponent<game::FollowObject>();
-    if (spec.target) {
-        follow->followObject = &spec.target->Object();
+    if (def.target) {
+        follow->followObject = &def.target->Object();
     } else {
         platform::Log::Warning("follower: no target to follow; it stays where it is");
     }

@@ -5,9 +5,9 @@
 //
 // Units and axes: world units; +Z runs forward along the track, +X is right, Y is up. The track
 // is centred on x = 0 and about 8 units wide (x in [-4, 4]); the runner steers within
-// [-7.5, 7.5] but the floor ends at +-4. Every position in a spec is local to the parent passed
-// in (normally the stage root at the world origin), and is the centre of the piece's base: a
-// block at y = 0 stands on the floor.
+// [-7.5, 7.5] but the floor ends at +-4. Every position in a piece definition is local to the
+// parent passed in (normally the stage root at the world origin), and is the centre of the piece's
+// base: a block at y = 0 stands on the floor.
 //
 // Colour kinds follow the balls: 0 red, 1 green, 2 blue; an obstacle of kind 3..9 counts only
 // balls of exactly that kind and wears the neutral material; kind 10 or more counts every ball.
@@ -122,22 +122,22 @@ struct FollowerSpec {
     platform::Color color{1.0f, 1.0f, 1.0f, 0.35f};
 };
 
-platform::SceneObject& AddObstacle(platform::Transform& parent, const ObstacleSpec& spec);
-platform::SceneObject& AddEnemyGroup(platform::Transform& parent, const EnemyGroupSpec& spec);
-platform::SceneObject& AddMultiplierBlock(platform::Transform& parent, const MultiplierSpec& spec);
-platform::SceneObject& AddBallRow(platform::Transform& parent, const BallRowSpec& spec);
-platform::SceneObject& AddClosingWall(platform::Transform& parent, const WallSpec& spec);
-platform::SceneObject& AddRotatingProp(platform::Transform& parent, const RotatingPropSpec& spec);
-platform::SceneObject& AddOscillator(platform::Transform& parent, const OscillatorSpec& spec);
-platform::SceneObject& AddJumpingProp(platform::Transform& parent, const JumpingPropSpec& spec);
-platform::SceneObject& AddFollower(platform::Transform& parent, const FollowerSpec& spec);
+platform::SceneObject& AddObstacle(platform::Transform& parent, const ObstacleSpec& def);
+platform::SceneObject& AddEnemyGroup(platform::Transform& parent, const EnemyGroupSpec& def);
+platform::SceneObject& AddMultiplierBlock(platform::Transform& parent, const MultiplierSpec& def);
+platform::SceneObject& AddBallRow(platform::Transform& parent, const BallRowSpec& def);
+platform::SceneObject& AddClosingWall(platform::Transform& parent, const WallSpec& def);
+platform::SceneObject& AddRotatingProp(platform::Transform& parent, const RotatingPropSpec& def);
+platform::SceneObject& AddOscillator(platform::Transform& parent, const OscillatorSpec& def);
+platform::SceneObject& AddJumpingProp(platform::Transform& parent, const JumpingPropSpec& def);
+platform::SceneObject& AddFollower(platform::Transform& parent, const FollowerSpec& def);
 // An object carrying SlowMotion; call its DoSlowDown() from an event.
 platform::SceneObject& AddSlowMotion(platform::Transform& parent);
 
 // The pieces as templates, for code that instantiates them later (Add* places these).
-platform::TemplatePtr ObstacleBlockTemplate(const ObstacleSpec& spec);
-platform::TemplatePtr EnemyGroupTemplate(const EnemyGroupSpec& spec);
-platform::TemplatePtr MultiplierBlockTemplate(const MultiplierSpec& spec);
+platform::TemplatePtr ObstacleBlockTemplate(const ObstacleSpec& def);
+platform::TemplatePtr EnemyGroupTemplate(const EnemyGroupSpec& def);
+platform::TemplatePtr MultiplierBlockTemplate(const MultiplierSpec& def);
 
 // Templates, made once and shared. Effects remove themselves.
 // Paint splat: a flat disc facing -Z with a Splatter (random shape, colour and spin; fades).

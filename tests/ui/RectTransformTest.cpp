@@ -20,7 +20,7 @@ void ExpectRect(const UiRect& actual, const UiRect& expected, const std::string&
 
 struct LayoutCase {
     const char* name;
-    RectSpec spec;
+    RectSpec def;
     UiRect inParent;  // parent is a 400 x 200 panel at the canvas's lower-left corner
 };
 
@@ -48,7 +48,7 @@ TEST(RectTransformTest, PlacesRectsByAnchorsPivotAndOffsets) {
     auto& panel = UiLayout::CreateChild(*scene.canvas, "Panel",
                                         RectSpec{{0, 0}, {0, 0}, {0, 0}, {400, 200}, {0, 0}});
     for (const auto& c : kLayoutCases) {
-        auto& child = UiLayout::CreateChild(panel, c.name, c.spec);
+        auto& child = UiLayout::CreateChild(panel, c.name, c.def);
         auto* rect = child.GetComponent<RectTransform>();
         ExpectRect(rect->Rect(), c.inParent, c.name);
         // At scale 1 the screen rect is the parent-space rect (the panel sits at the origin).

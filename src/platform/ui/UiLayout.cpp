@@ -18,14 +18,14 @@ SceneObject& CreateCanvas(Engine& engine, const std::string& name, int sortOrder
     return object;
 }
 
-SceneObject& CreateChild(SceneObject& parent, const std::string& name, const RectSpec& spec) {
+SceneObject& CreateChild(SceneObject& parent, const std::string& name, const RectSpec& def) {
     SceneObject& object = parent.GetEngine().CreateObject(name, &parent.GetTransform());
     RectTransform* rect = object.AddComponent<RectTransform>();
-    rect->anchorMin = spec.anchorMin;
-    rect->anchorMax = spec.anchorMax;
-    rect->anchoredPosition = spec.anchoredPosition;
-    rect->sizeDelta = spec.sizeDelta;
-    rect->pivot = spec.pivot;
+    rect->anchorMin = def.anchorMin;
+    rect->anchorMax = def.anchorMax;
+    rect->anchoredPosition = def.anchoredPosition;
+    rect->sizeDelta = def.sizeDelta;
+    rect->pivot = def.pivot;
     return object;
 }
 

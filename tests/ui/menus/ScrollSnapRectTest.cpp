@@ -41,20 +41,20 @@ struct ViewSpec {
 // A one-page viewport over the middle of a 1080 x 1920 screen with a paged view on it.
 class PagedView {
   public:
-    explicit PagedView(const ViewSpec& spec = {}) {
+    explicit PagedView(const ViewSpec& def = {}) {
         selected = std::make_shared<const platform::Bitmap>(platform::Bitmap(40, 40));
         unselected = std::make_shared<const platform::Bitmap>(platform::Bitmap(24, 24));
         view = &layout::CreateAt(*ui.canvas, "View", {0.5f, 0.5f}, {kPage, 600});
         view->SetActive(false);
         layout::AddImage(*view);
         scroll = view->AddComponent<platform::ui::ScrollRect>();
-        scroll->horizontal = spec.horizontal;
-        scroll->vertical = spec.vertical;
+        scroll->horizontal = def.horizontal;
+        scroll->vertical = def.vertical;
         SceneObject& content = layout::CreateAt(*view, "Content", {0.5f, 0.5f}, {kPage, 600});
         scroll->SetContent(content.GetComponent<platform::ui::RectTransform>());
         snap = view->AddComponent<game::ScrollSnapRect>();
-        snap->startingPage = spec.startingPage;
-        for (int i = 0; i < spec.pages; ++i) {
+        snap->startingPage = def.startingPage;
+        for (int i = 0; i < def.pages; ++i) {
             SceneObject& page =
                 layout::CreateAt(content, "Page" + std::to_string(i), {0.5f, 0.5f}, {kPage, 600});
             layout::AddImage(page);
@@ -62,22 +62,22 @@ class PagedView {
             layout::AddImage(item).color = {0.2f, 0.2f, 0.2f, 0.5f};
             snap->posObjects.emplace_back(&item);
         }
-        if (spec.selectedSprite) {
+        if (def.selectedSprite) {
             snap->selectedPage = selected;
         }
-        if (spec.unselectedSprite) {
+        if (def.unselectedSprite) {
             snap->unselectedPage = unselected;
         }
         SceneObject& iconRow = layout::CreateAt(*ui.canvas, "Icons", {0.5f, 0.2f}, {400, 50});
-        for (int i = 0; i < spec.icons; ++i) {
+        for (int i = 0; i < def.icons; ++i) {
             SceneObject& icon =
                 layout::CreateAt(iconRow, "Icon" + std::to_string(i), {0.5f, 0.5f}, {10, 10});
-            if (i != spec.iconWithoutImage) {
+            if (i != def.iconWithoutImage) {
                 layout::AddImage(icon);
             }
         }
         snap->pageSelectionIcons = &iconRow;
-        if (spec.arrows) {
+        if (def.arrows) {
             next =
                 &layout::AddButton(layout::CreateAt(*ui.canvas, "Next", {0.9f, 0.1f}, {120, 120}));
             prev =
@@ -167,20 +167,20 @@ TEST(ScrollSnapRectLayout, ThreeHorizontalPagesOneViewportApart) {
 }
 
 TEST(ScrollSnapRectLayout, VerticalPagesRunDownwards) {
-    ViewSpec spec;
-    spec.horizontal = false;
-    spec.vertical = true;
-    spec.startingPage = 1;
-    PagedView paged(spec);
+    ViewSpec def;
+    def.horizontal = false;
+    def.vertical = true;
+    def.startingPage = 1;
+    PagedView paged(def);
     EXPECT_EQ(paged.scroll->Content()->sizeDelta, Vector2(0, 1800));
     EXPECT_EQ(paged.snap->PagePositions(), (std::vector<Vector2>{{0, -600}, {0, 0}, {0, 600}}));
     EXPECT_EQ(paged.ContentPosition(), Vector2(0, 0));
 }
 
 TEST(ScrollSnapRectLayout, StartingPageIsClampedAndEnlarged) {
-    ViewSpec spec;
-    spec.startingPage = 9;
-    PagedView paged(spec);
+    ViewSpec def;
+    def.startingPage = 9;
+    PagedView paged(def);
     EXPECT_EQ(paged.snap->PageIndex(), 2);
     EXPECT_EQ(paged.ContentPosition(), Vector2(-1080, 0));
     EXPECT_EQ(paged.snap->posObjects[2]->GetTransform().LocalScale().x, 1.2f);
@@ -190,10 +190,10 @@ TEST(ScrollSnapRectLayout, StartingPageIsClampedAndEnlarged) {
 TEST(ScrollSnapRectLayout, AmbiguousDirectionWarnsAndPagesHorizontally) {
     for (bool both : {true, false}) {
         platform::Log::Capture log;
-        ViewSpec spec;
-        spec.horizontal = both;
-        spec.vertical = both;
-        PagedView paged(spec);
+        ViewSpec def;
+        def.horizontal = both;
+        def.vertical = both;
+        PagedView paged(def);
         EXPECT_TRUE(log.Contains(
             "Confusing setting of horizontal/vertical direction. Default set to horizontal."));
         EXPECT_EQ(paged.snap->PagePositions()[2], Vector2(-1080, 0));
@@ -216,9 +216,9 @@ class ScrollSnapRectSwipe : public ::testing::TestWithParam<SwipeCase> {};
 
 TEST_P(ScrollSnapRectSwipe, SettlesOnTheExpectedPage) {
     const SwipeCase& c = GetParam();
-    ViewSpec spec;
-    spec.startingPage = c.startPage;
-    PagedView paged(spec);
+    ViewSpec def;
+    def.startingPage = c.startPage;
+    PagedView paged(def);
     paged.Swipe(c.distance, c.frames);
     EXPECT_EQ(paged.snap->PageIndex(), c.expectedPage);
     EXPECT_TRUE(paged.snap->IsGliding());
@@ -253,9 +253,9 @@ TEST(ScrollSnapRectTime, SwipeSpeedIsMeasuredInRealTime) {
 }
 
 TEST(ScrollSnapRectGlide, GotoPageClampsAndIgnoresTheCurrentPage) {
-    ViewSpec spec;
-    spec.startingPage = 2;
-    PagedView paged(spec);
+    ViewSpec def;
+    def.startingPage = 2;
+    PagedView paged(def);
     paged.snap->GotoPage(2);
     EXPECT_FALSE(paged.snap->IsGliding());
 
@@ -301,9 +301,9 @@ TEST(ScrollSnapRectGlide, CurrentPageIsEnlargedBeforeTheGlideEnds) {
 }
 
 TEST(ScrollSnapRectGlide, ArrowsTurnOnePageAndStopAtTheEnds) {
-    ViewSpec spec;
-    spec.arrows = true;
-    PagedView paged(spec);
+    ViewSpec def;
+    def.arrows = true;
+    PagedView paged(def);
     auto tap = [&](platform::ui::Button* button) {
         paged.ui.Tap(
             button->Owner().GetComponent<platform::ui::RectTransform>()->WorldRect().Center());
@@ -372,11 +372,11 @@ class ScrollSnapRectIconsOff : public ::testing::TestWithParam<IconCase> {};
 TEST_P(ScrollSnapRectIconsOff, NoIconEverChanges) {
     const IconCase& c = GetParam();
     platform::Log::Capture log;
-    ViewSpec spec;
-    spec.selectedSprite = c.selectedSprite;
-    spec.unselectedSprite = c.unselectedSprite;
-    spec.icons = c.icons;
-    PagedView paged(spec);
+    ViewSpec def;
+    def.selectedSprite = c.selectedSprite;
+    def.unselectedSprite = c.unselectedSprite;
+    def.icons = c.icons;
+    PagedView paged(def);
     if (c.warning) {
         EXPECT_TRUE(log.Contains(c.warning));
         EXPECT_EQ(log.Count(platform::LogLevel::Warning), 1u);
@@ -405,9 +405,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ScrollSnapRectIcons, IconWithoutImageIsReportedAndLeftEmpty) {
     platform::Log::Capture log;
-    ViewSpec spec;
-    spec.iconWithoutImage = 1;
-    PagedView paged(spec);
+    ViewSpec def;
+    def.iconWithoutImage = 1;
+    PagedView paged(def);
     EXPECT_TRUE(log.Contains("Page selection icon at position 1 is missing Image component"));
     paged.snap->GotoPage(1);
     paged.Settle();
