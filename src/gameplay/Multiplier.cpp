@@ -13,7 +13,6 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/TextMesh.h"
 
-
 namespace game {
 
 float Multiplier::Value() const {

@@ -7,11 +7,10 @@
 #include "gameplay/HitEffects.h"
 #include "gameplay/SpanEnimies.h"
 #include "platform/core/Engine.h"
-#include "platform/physics/Collision.h"
 #include "platform/core/Log.h"
+#include "platform/physics/Collision.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/TextMesh.h"
-
 
 namespace game {
 namespace {

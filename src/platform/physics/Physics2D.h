@@ -15,8 +15,8 @@
 
 #include "platform/core/EngineModule.h"
 #include "platform/core/Math.h"
-#include "platform/physics/Layers.h"
 #include "platform/core/Ray.h"
+#include "platform/physics/Layers.h"
 #include "platform/physics/RaycastHit2D.h"
 
 namespace platform {

@@ -13,7 +13,7 @@ enum class ProgressionStatus { Start, Complete, Fail };
 const char* ProgressionStatusName(ProgressionStatus status);  // "start", "complete", "fail"
 
 class Analytics {
-public:
+  public:
     virtual ~Analytics() = default;
     virtual void Initialise() = 0;
     virtual void Progression(ProgressionStatus status, const std::string& level) = 0;
@@ -22,7 +22,7 @@ public:
 using AppEventParams = std::map<std::string, std::int32_t>;
 
 class AppEvents {
-public:
+  public:
     virtual ~AppEvents() = default;
     virtual void Initialise() = 0;
     virtual void LogEvent(const std::string& name, float value, const AppEventParams& params) = 0;

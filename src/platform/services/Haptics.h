@@ -6,13 +6,22 @@
 
 namespace platform {
 
-enum class HapticKind { Selection, Success, Failure, LightImpact, MediumImpact, HeavyImpact,
-                        RigidImpact, Warning, SoftImpact };
+enum class HapticKind {
+    Selection,
+    Success,
+    Failure,
+    LightImpact,
+    MediumImpact,
+    HeavyImpact,
+    RigidImpact,
+    Warning,
+    SoftImpact
+};
 
 const char* HapticKindName(HapticKind kind);
 
 class Haptics {
-public:
+  public:
     virtual ~Haptics() = default;
 
     // Requests one haptic of a kind. The fallback to a plain vibration and game-controller rumble

@@ -8,7 +8,7 @@
 namespace platform {
 
 class PreferenceStore {
-public:
+  public:
     virtual ~PreferenceStore() = default;
 
     virtual int GetInt(const std::string& key) const = 0;

@@ -14,9 +14,9 @@ void Image::SetSprite(std::shared_ptr<const ::platform::Bitmap> sprite, const Ve
 }
 
 void Image::SetSprite(std::shared_ptr<const ::platform::Bitmap> sprite) {
-    Vector2 size = sprite ? Vector2(static_cast<float>(sprite->Width()),
-                                    static_cast<float>(sprite->Height()))
-                          : Vector2(0, 0);
+    Vector2 size =
+        sprite ? Vector2(static_cast<float>(sprite->Width()), static_cast<float>(sprite->Height()))
+               : Vector2(0, 0);
     SetSprite(std::move(sprite), size);
 }
 
