@@ -14,6 +14,7 @@
 #include "platform/services/RecordingHaptics.h"
 #include "scenes/SceneRegistry.h"
 #include "state/StaticMethods.h"
+#include "support/TestServices.h"
 
 namespace testsupport {
 
@@ -33,23 +34,12 @@ class ManualInput : public platform::InputSource {
 class GameplayFixture {
   public:
     explicit GameplayFixture(std::uint32_t seed = 7) : engine({.seed = seed}) {
-        game::StaticMethods::SetStore(&store);
-        game::Vibration::SetHaptics(&haptics);
-        auto& services = engine.GetServices();
-        services.preferences = &store;
-        services.haptics = &haptics;
-        services.analytics = &analytics;
-        services.appEvents = &appEvents;
-        services.audio = &audio;
+        services.Install(engine);
         input = std::make_shared<ManualInput>();
         engine.GetInput().SetSource(input);
         scenes::RegisterGameScenes(engine.Scenes());
     }
-    ~GameplayFixture() {
-        engine.Scenes().UnloadAll();
-        game::Vibration::SetHaptics(nullptr);
-        game::StaticMethods::SetStore(nullptr);
-    }
+    ~GameplayFixture() { engine.Scenes().UnloadAll(); }
 
     void Load(const char* scene = "Brimvale") { engine.Scenes().LoadSceneNow(scene); }
     void Step(int frames = 1) {
@@ -80,11 +70,12 @@ class GameplayFixture {
     }
 
     // The services outlive the engine, which may still use them while it shuts down.
-    platform::MemoryPreferenceStore store;
-    platform::RecordingHaptics haptics;
-    platform::RecordingAnalytics analytics;
-    platform::RecordingAppEvents appEvents;
-    platform::NullAudioDevice audio;
+    testsupport::TestServices services;
+    platform::MemoryPreferenceStore& store = services.store;
+    platform::RecordingHaptics& haptics = services.haptics;
+    platform::RecordingAnalytics& analytics = services.analytics;
+    platform::RecordingAppEvents& appEvents = services.appEvents;
+    platform::NullAudioDevice& audio = services.audio;
     platform::Engine engine;
     std::shared_ptr<ManualInput> input;
 };

@@ -21,6 +21,7 @@
 #include "state/Constants.h"
 #include "state/StaticMethods.h"
 #include "state/StaticVariables.h"
+#include "support/TestServices.h"
 #include "ui/MainMenuControler.h"
 #include "ui/UiTestScene.h"
 
@@ -41,26 +42,15 @@ inline void BuildTestGameplay(platform::SceneBuild& build) {
 class HudScene {
   public:
     explicit HudScene(platform::PreferenceValues stored = {})
-        : store(std::move(stored)),
+        : services(std::move(stored)),
           engine(platform::EngineConfig{7, 1080, 1920}),
           pointer(std::make_shared<uitest::ScriptedPointer>()) {
-        game::StaticMethods::SetStore(&store);
-        game::Vibration::SetHaptics(&haptics);
-        platform::Services& services = engine.GetServices();
-        services.preferences = &store;
-        services.analytics = &analytics;
-        services.appEvents = &appEvents;
-        services.haptics = &haptics;
+        services.Install(engine);
         engine.GetInput().SetSource(pointer);
         engine.Scenes().Register("Brimvale", BuildTestGameplay);
         engine.Scenes().Register("MainGamePlay", BuildTestGameplay);
     }
-    ~HudScene() {
-        engine.Scenes().UnloadAll();
-        game::Vibration::SetHaptics(nullptr);
-        game::StaticMethods::SetStore(nullptr);
-        game::StaticVariables::gameControler.reset();
-    }
+    ~HudScene() { engine.Scenes().UnloadAll(); }
 
     // Loads the gameplay scene and runs its first frame.
     void Start(const std::string& scene = "Brimvale") {
@@ -128,10 +118,11 @@ class HudScene {
         return count;
     }
 
-    platform::MemoryPreferenceStore store;
-    platform::RecordingAnalytics analytics;
-    platform::RecordingAppEvents appEvents;
-    platform::RecordingHaptics haptics;
+    testsupport::TestServices services;
+    platform::MemoryPreferenceStore& store = services.store;
+    platform::RecordingAnalytics& analytics = services.analytics;
+    platform::RecordingAppEvents& appEvents = services.appEvents;
+    platform::RecordingHaptics& haptics = services.haptics;
     platform::Engine engine;
     std::shared_ptr<uitest::ScriptedPointer> pointer;
 

@@ -22,6 +22,7 @@
 #include "scenes/MenuPanels.h"
 #include "state/StaticMethods.h"
 #include "state/StaticVariables.h"
+#include "support/TestServices.h"
 #include "ui/MainMenuControler.h"
 #include "ui/UiTestScene.h"
 
@@ -52,27 +53,16 @@ inline void BuildMenuGameplay(platform::SceneBuild& build) {
 class MenuScene {
   public:
     explicit MenuScene(platform::PreferenceValues stored = {})
-        : store(std::move(stored)),
+        : services(std::move(stored)),
           engine(platform::EngineConfig{3, 1080, 1920}),
           pointer(std::make_shared<uitest::ScriptedPointer>()) {
-        game::StaticMethods::SetStore(&store);
-        game::Vibration::SetHaptics(&haptics);
-        platform::Services& services = engine.GetServices();
-        services.preferences = &store;
-        services.haptics = &haptics;
-        services.audio = &audio;
+        services.Install(engine);
         engine.GetInput().SetSource(pointer);
         engine.Scenes().Register("Brimvale", BuildMenuGameplay);
         engine.Scenes().Register("Kestrelmoor", [](platform::SceneBuild&) {});
     }
     ~MenuScene() {
         engine.Scenes().UnloadAll();
-        game::Vibration::SetHaptics(nullptr);
-        game::StaticMethods::SetStore(nullptr);
-        game::StaticVariables::gameControler.reset();
-        game::StaticVariables::playerData.reset();
-        game::StaticVariables::settings.reset();
-        game::StaticVariables::soundControler = nullptr;
         BuiltMenus() = {};
     }
 
@@ -130,9 +120,10 @@ class MenuScene {
         return kinds;
     }
 
-    platform::MemoryPreferenceStore store;
-    platform::RecordingHaptics haptics;
-    platform::NullAudioDevice audio;
+    testsupport::TestServices services;
+    platform::MemoryPreferenceStore& store = services.store;
+    platform::RecordingHaptics& haptics = services.haptics;
+    platform::NullAudioDevice& audio = services.audio;
     platform::Engine engine;  // after the services it uses: released first
     std::shared_ptr<uitest::ScriptedPointer> pointer;
     game::SoundControler* sound = nullptr;
