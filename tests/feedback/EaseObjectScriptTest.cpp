@@ -66,6 +66,10 @@ struct TimingCase {
     int easedWrites;  // ceil(duration / scaled frame time)
 };
 
+void PrintTo(const TimingCase& c, std::ostream* os) {
+    *os << c.label;
+}
+
 const TimingCase kTimingCases[] = {
     {"size BackEaseOut", true, "BackEaseOut", &EasingScripts::BackEaseOut, 0.5f, 0.0f, 0.1, 1.0f, 0,
      5},

@@ -26,6 +26,10 @@ struct Ending {
     int paid;
 };
 
+void PrintTo(const Ending& e, std::ostream* os) {
+    *os << e.name;
+}
+
 class ResultPanel : public ::testing::TestWithParam<Ending> {};
 
 TEST_P(ResultPanel, PaysTheCoinsTimesTheMultiplierOfThePress) {

@@ -48,6 +48,10 @@ struct MarkerCase {
     int shown;  // markers 1..shown pop in, the last of them orange
 };
 
+void PrintTo(const MarkerCase& c, std::ostream* os) {
+    *os << "level " << c.level;
+}
+
 class ProgressMarkers : public ::testing::TestWithParam<MarkerCase> {};
 
 TEST_P(ProgressMarkers, PopInUpToTheCurrentLevelOfTheGroup) {

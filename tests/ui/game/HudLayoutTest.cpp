@@ -17,6 +17,10 @@ struct Screen {
     int height;
 };
 
+void PrintTo(const Screen& s, std::ostream* os) {
+    *os << s.width << "x" << s.height;
+}
+
 class HudLayout : public ::testing::TestWithParam<Screen> {
   protected:
     static UiRect RectOf(platform::SceneObject& object) {

@@ -22,6 +22,10 @@ struct StraightRun {
     const char* event;
 };
 
+void PrintTo(const StraightRun& r, std::ostream* os) {
+    *os << "level " << r.level;
+}
+
 class RealLevel : public ::testing::TestWithParam<StraightRun> {};
 
 TEST_P(RealLevel, EndingIsReportedPaidOutAndReloaded) {

@@ -367,6 +367,10 @@ struct IconCase {
     const char* warning;  // nullptr: none
 };
 
+void PrintTo(const IconCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class ScrollSnapRectIconsOff : public ::testing::TestWithParam<IconCase> {};
 
 TEST_P(ScrollSnapRectIconsOff, NoIconEverChanges) {
