@@ -2,8 +2,8 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 
+#include "app/GameApp.h"
 #include "platform/core/Random.h"
-#include "scenes/GameApp.h"
 
 namespace {
 // CLI11's own number checks print the whole double range on failure; this says it plainly.
