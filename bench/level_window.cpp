@@ -18,13 +18,13 @@
 #include <string>
 #include <vector>
 
+#include "app/Autoplay.h"
 #include "gameplay/GamePlayControler.h"
 #include "platform/app/SceneDrawer.h"
 #include "platform/audio/NullAudioDevice.h"
 #include "platform/core/Engine.h"
 #include "platform/render/gl/GlContext.h"
 #include "platform/services/MemoryPreferenceStore.h"
-#include "scenes/Autoplay.h"
 #include "scenes/ProcessObjects.h"
 #include "scenes/SceneRegistry.h"
 #include "state/GameControler.h"
