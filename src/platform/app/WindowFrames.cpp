@@ -242,8 +242,8 @@ WindowFrames::Outcome WindowFrames::Frame(bool waitWhileSuspended) {
         result.startupMilliseconds = Milliseconds(Clock::now() - options_.startedAt);
         auto ms = [](double v) { return std::to_string(static_cast<int>(v)) + " ms"; };
         Log::Info("first frame on screen " + ms(result.startupMilliseconds) +
-                  " after start (window and context " + ms(s.contextMilliseconds) +
-                  ", renderer " + ms(s.rendererMilliseconds) + ", first frame " +
+                  " after start (window and context " + ms(s.contextMilliseconds) + ", renderer " +
+                  ms(s.rendererMilliseconds) + ", first frame " +
                   ms(Milliseconds(Clock::now() - s.rendererReady)) + ")");
     }
     if (s.screenshotDone || (options_.frames > 0 && result.frames >= options_.frames)) {
