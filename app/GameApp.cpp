@@ -12,11 +12,13 @@
 #include "feedback/Vibration.h"
 #include "platform/app/HeadlessLoop.h"
 #include "platform/app/SceneDrawer.h"
+#include "platform/app/StopSignals.h"
 #include "platform/app/WindowLoop.h"
 #include "platform/audio/CreateAudioDevice.h"
 #include "platform/audio/NullAudioDevice.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Random.h"
 #include "platform/input/InputRecorder.h"
 #include "platform/input/ScriptInput.h"
 #include "platform/render/gl/GlContext.h"
@@ -42,7 +44,7 @@ int Fail(const std::string& message) {
 
 std::uint32_t FreshSeed() {
     std::random_device device;
-    return device() & 0x7fffffffu;
+    return device() & platform::kLargestSeed;
 }
 
 // The input a run plays from: a script, a replay, the bot, or nothing (headless) / the device.
@@ -137,6 +139,26 @@ int RunWithoutWindow(platform::Engine& engine, const AppOptions& options) {
     return written ? 0 : 1;
 }
 
+// Says on stderr what of the run did not reach the disk; returns whether everything did.
+bool EverythingSaved(const platform::FilePreferenceStore& preferences,
+                     const platform::EventLog& eventLog, platform::InputRecorder* recorder) {
+    bool saved = true;
+    auto lost = [&saved](const std::string& what) {
+        std::fprintf(stderr, "juggle-runner: %s\n", what.c_str());
+        saved = false;
+    };
+    if (preferences.HasUnsavedChanges()) {
+        lost("the progress of this run could not be saved to " + preferences.FilePath());
+    }
+    if (eventLog.Failing()) {
+        lost("events of this run could not be written to " + eventLog.FilePath());
+    }
+    if (recorder != nullptr && !recorder->Close()) {
+        lost("--record: the replay is incomplete: " + recorder->Error());
+    }
+    return saved;
+}
+
 // Everything a run owns. It lives on the heap because in the browser the frames run after
 // RunGame has returned. Torn down in reverse: first the scenes (their components may still use
 // the services) and the engine's hold on the services, then the services, the engine last.
@@ -164,8 +186,18 @@ struct Session {
         services.audio = audio.get();
     }
     ~Session() {
+        Detach();
         engine.GetInput().SetObserver({});
-        recorder.reset();
+    }
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    // The scenes go (the last save happens as they do) and the engine forgets the services.
+    void Detach() {
+        if (detached) {
+            return;
+        }
+        detached = true;
         engine.Scenes().UnloadAll();
         if (engine.GetServices().preferences) {
             engine.GetServices().preferences->Flush();
@@ -174,8 +206,6 @@ struct Session {
         game::Vibration::SetHaptics(nullptr);
         game::StaticMethods::SetStore(nullptr);
     }
-    Session(const Session&) = delete;
-    Session& operator=(const Session&) = delete;
 
     // The --summary line: the engine's state, the level and the coins.
     std::string Summary() const {
@@ -194,10 +224,11 @@ struct Session {
     platform::DeviceHaptics haptics;
     std::unique_ptr<platform::AudioDevice> audio;
     std::unique_ptr<platform::InputRecorder> recorder;
+    bool detached = false;
     int exitCode = 0;
 };
 
-// What follows the frames: the headless run when no window opened, then the summary.
+// What follows the frames: the headless run when no window opened, the summary, the last save.
 int FinishRun(Session& session, const AppOptions& options, bool windowed,
               const platform::WindowResult& window) {
     int exitCode = 0;
@@ -212,6 +243,15 @@ int FinishRun(Session& session, const AppOptions& options, bool windowed,
     if (options.summary) {
         std::cout << session.Summary() << std::endl;
     }
+    if (int signal = platform::StopSignals::Received()) {
+        platform::Log::Info(std::string("stopped by ") + platform::StopSignals::Name(signal));
+    }
+    // The last save happens as the scenes go; what it could not write makes the run a failure.
+    session.Detach();
+    if (!EverythingSaved(session.preferences, session.eventLog, session.recorder.get()) &&
+        exitCode == 0) {
+        exitCode = 1;
+    }
     return exitCode;
 }
 
@@ -219,6 +259,8 @@ int FinishRun(Session& session, const AppOptions& options, bool windowed,
 
 int RunGame(const AppOptions& given) {
     const auto startedAt = std::chrono::steady_clock::now();
+    // Installed first, so a stop during loading still ends with the save and the summary.
+    platform::StopSignals stopSignals;
     AppOptions options = given;
     if (!options.screenshotFile.empty() && options.screenshotFrame <= 0) {
         options.screenshotFrame = 1;
@@ -239,7 +281,8 @@ int RunGame(const AppOptions& given) {
     }
 
     std::string dataDir = options.dataDir.empty() ? platform::DefaultDataDir() : options.dataDir;
-    if (!platform::EnsureDirectory(dataDir, error)) {
+    if (!platform::EnsureDirectory(dataDir, error) ||
+        !platform::CheckFolderWritable(dataDir, error)) {
         return Fail("cannot use the data folder " + dataDir + ": " + error);
     }
 

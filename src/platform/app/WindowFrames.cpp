@@ -8,6 +8,7 @@
 
 #include "platform/app/DeviceInputSource.h"
 #include "platform/app/SceneDrawer.h"
+#include "platform/app/StopSignals.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -203,7 +204,7 @@ WindowFrames::Outcome WindowFrames::Frame(bool waitWhileSuspended) {
         }
         have = SDL_PollEvent(&event) != 0;
     }
-    if (quit) {
+    if (quit || StopSignals::Received() != 0) {
         return Outcome::Over;
     }
     if (s.suspension.Suspended()) {
