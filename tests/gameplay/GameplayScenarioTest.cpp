@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/Autoplay.h"
 #include "gameplay/Ball.h"
 #include "gameplay/FollowObject.h"
 #include "gameplay/GamePlayControler.h"
@@ -12,7 +13,6 @@
 #include "gameplay/Player.h"
 #include "gameplay/PlayerControler.h"
 #include "gameplay/RotateObject.h"
-#include "scenes/Autoplay.h"
 #include "state/Constants.h"
 #include "support/GameplayFixture.h"
 
