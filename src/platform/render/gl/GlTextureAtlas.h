@@ -9,7 +9,7 @@
 // uploaded again in place (at a new place if its size changed); a page that no bitmap used for a
 // while is freed with its regions.
 
-#include <epoxy/gl.h>
+#include "platform/render/gl/GlApi.h"
 
 #include <cstdint>
 #include <memory>
