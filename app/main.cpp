@@ -2,7 +2,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 
-#include "scenes/GameApp.h"
+#include "app/GameApp.h"
 
 namespace {
 // CLI11's own number checks print the whole double range on failure; this says it plainly.

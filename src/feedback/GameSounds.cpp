@@ -1,6 +1,6 @@
 #include "feedback/GameSounds.h"
 
-#include "platform/audio/GameClips.h"
+#include "feedback/GameClips.h"
 #include "state/Constants.h"
 
 namespace game {

@@ -4,13 +4,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/Autoplay.h"
 #include "gameplay/Ball.h"
 #include "gameplay/GamePlayControler.h"
 #include "gameplay/JuggleObjects.h"
 #include "gameplay/LevelDesigner.h"
 #include "gameplay/Player.h"
 #include "gameplay/PlayerControler.h"
-#include "scenes/Autoplay.h"
 #include "support/GameplayFixture.h"
 
 namespace {

@@ -8,9 +8,9 @@
 #include <memory>
 #include <string>
 
+#include "platform/app/SceneRenderer.h"
 #include "platform/core/EngineModule.h"
 #include "platform/render/RenderFrame.h"
-#include "platform/render/SceneRenderer.h"
 
 namespace platform {
 

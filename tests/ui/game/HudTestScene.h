@@ -17,13 +17,13 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiTestScene.h"
 #include "scenes/HudScene.h"
 #include "state/Constants.h"
 #include "state/StaticMethods.h"
 #include "state/StaticVariables.h"
 #include "support/TestServices.h"
 #include "ui/MainMenuControler.h"
-#include "ui/UiTestScene.h"
 
 namespace hudtest {
 

@@ -3,12 +3,12 @@
 #include "MenuTestScene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/UiTestScene.h"
 #include "ui/FireOptionButton.h"
 #include "ui/HealthControler.h"
 #include "ui/PlayerIncreamentButtons.h"
 #include "ui/PlayerSelectionButton.h"
 #include "ui/PlayerSelectionControler.h"
-#include "ui/UiTestScene.h"
 
 namespace menutest {
 namespace {

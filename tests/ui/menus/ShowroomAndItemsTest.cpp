@@ -9,12 +9,12 @@
 #include "platform/services/MemoryPreferenceStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiTestScene.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/ShopItems.h"
 #include "scenes/ShowroomScene.h"
 #include "state/Objects.h"
 #include "state/StaticMethods.h"
-#include "ui/UiTestScene.h"
 
 namespace menutest {
 namespace {

@@ -1,6 +1,6 @@
 // The bridge from scene objects to the draw list, checked on the list itself (no GL needed).
 
-#include "platform/render/SceneRenderer.h"
+#include "platform/app/SceneRenderer.h"
 
 #include <gtest/gtest.h>
 

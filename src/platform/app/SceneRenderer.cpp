@@ -1,4 +1,4 @@
-#include "platform/render/SceneRenderer.h"
+#include "platform/app/SceneRenderer.h"
 
 #include <algorithm>
 

@@ -5,12 +5,12 @@
 
 #include <string>
 
+#include "app/Autoplay.h"
 #include "gameplay/GamePlayControler.h"
 #include "gameplay/LevelDesigner.h"
 #include "gameplay/PlayerControler.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/BoxCollider.h"
-#include "scenes/Autoplay.h"
 #include "state/Constants.h"
 #include "support/GameplayFixture.h"
 

@@ -8,8 +8,8 @@
 
 #include <unistd.h>
 
+#include "app/GameApp.h"
 #include "platform/services/FilePreferenceStore.h"
-#include "scenes/GameApp.h"
 #include "state/Constants.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "scenes/GameApp.h"
+#include "app/GameApp.h"
 
 #include <chrono>
 #include <cstdio>
@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <random>
 
+#include "app/Autoplay.h"
 #include "feedback/Vibration.h"
 #include "platform/app/HeadlessLoop.h"
 #include "platform/app/SceneDrawer.h"
@@ -25,7 +26,6 @@
 #include "platform/services/FilePreferenceStore.h"
 #include "platform/services/JsonLinesAnalytics.h"
 #include "platform/services/JsonLinesAppEvents.h"
-#include "scenes/Autoplay.h"
 #include "scenes/ProcessObjects.h"
 #include "scenes/SceneRegistry.h"
 #include "state/Constants.h"

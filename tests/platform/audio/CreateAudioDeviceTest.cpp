@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "audio/AudioTestClips.h"
+#include "platform/audio/AudioTestClips.h"
 #include "platform/audio/openal/OpenAlAudioDevice.h"
 #include "platform/core/Log.h"
 

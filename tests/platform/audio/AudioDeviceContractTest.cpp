@@ -8,7 +8,7 @@
 #include <memory>
 #include <thread>
 
-#include "audio/AudioTestClips.h"
+#include "platform/audio/AudioTestClips.h"
 #include "platform/audio/NullAudioDevice.h"
 #include "platform/audio/openal/OpenAlAudioDevice.h"
 

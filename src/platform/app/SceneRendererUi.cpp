@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/app/SceneRenderer.h"
 #include "platform/core/Engine.h"
-#include "platform/render/SceneRenderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"

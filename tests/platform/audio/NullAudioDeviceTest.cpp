@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "audio/AudioTestClips.h"
+#include "platform/audio/AudioTestClips.h"
 
 namespace platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/audio/GameClips.h"
+#include "feedback/GameClips.h"
 
 #include <gtest/gtest.h>
 
