@@ -425,7 +425,6 @@ SelectionParts AddSelection(SceneObject& canvas) {
     };
     Row rows[] = {{"RUNNER", 300.0f, &selection.playerImages, false},
                   {"ENEMIES", -180.0f, &selection.enimyImages, true}};
-    game::PlayerSelectionControler* target = &selection;
     for (const Row& row : rows) {
         Label(*panel, std::string(row.title) + "Label", row.title, 52, {0.5f, 0.5f}, {600, 80},
               {0, row.y + 200});
@@ -448,19 +447,19 @@ SelectionParts AddSelection(SceneObject& canvas) {
                 .raycastTarget = false;
             (*row.images)[look - 1] = &mark;
             if (!row.enemy) {
-                button.AddListener([target, look] {
-                    look == 1 ? target->SelectionButton01() : target->SelectionButton02();
-                });
+                button.AddListener(selection,
+                                   look == 1 ? &game::PlayerSelectionControler::SelectionButton01
+                                             : &game::PlayerSelectionControler::SelectionButton02);
             } else {
-                button.AddListener([target, look] {
-                    look == 1 ? target->SelectionButton03() : target->SelectionButton04();
-                });
+                button.AddListener(selection,
+                                   look == 1 ? &game::PlayerSelectionControler::SelectionButton03
+                                             : &game::PlayerSelectionControler::SelectionButton04);
             }
         }
     }
     ui::Button& close =
         PillButton(*panel, "CloseButton", "SHOWROOM", kGreen, {0.5f, 0.0f}, {480, 130}, {0, 110});
-    close.AddListener([target] { target->CloseSelectionContainer(); });
+    close.AddListener(selection, &game::PlayerSelectionControler::CloseSelectionContainer);
 
     parts.panel = &selection;
     parts.button->playerSelectionContainer = &overlay;

@@ -10,7 +10,7 @@ void CartButton::OnStart() {
         pannel->SetActive(false);
     }
     if (platform::ui::Button* button = objButton.Get()) {
-        button->AddListener([this] { OpenCartPannel(); });
+        button->AddListener(*this, &CartButton::OpenCartPannel);
     }
 }
 

@@ -28,13 +28,13 @@ void CartContainer::OnStart() {
         menuControler = MenuHud::Find(GetEngine());
     }
     if (platform::ui::Button* button = closeButton.Get()) {
-        button->AddListener([this] { ClosePannel(); });
+        button->AddListener(*this, &CartContainer::ClosePannel);
     }
     if (platform::ui::Button* button = objectTabButton.Get()) {
-        button->AddListener([this] { ObjectTab(); });
+        button->AddListener(*this, &CartContainer::ObjectTab);
     }
     if (platform::ui::Button* button = ballTabButton.Get()) {
-        button->AddListener([this] { BallTab(); });
+        button->AddListener(*this, &CartContainer::BallTab);
     }
     ShowTab(true);
 }

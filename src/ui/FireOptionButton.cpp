@@ -13,7 +13,7 @@ void FireOptionButton::OnStart() {
         marker.Object().SetActive(marker.GetSiblingIndex() == optionIndex);
     }
     if (platform::ui::Button* button = btn01.Get()) {
-        button->AddListener([this] { ButtonClick(); });
+        button->AddListener(*this, &FireOptionButton::ButtonClick);
     }
 }
 

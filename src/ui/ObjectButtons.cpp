@@ -42,10 +42,10 @@ void ObjectButtons::OnStart() {
     }
     curIndex = CurrentPage();
     if (platform::ui::Button* buy = spendCoinsButtons.Get()) {
-        buy->AddListener([this] { SpendCoins(); });
+        buy->AddListener(*this, &ObjectButtons::SpendCoins);
     }
     if (platform::ui::Button* check = checkButton.Get()) {
-        check->AddListener([this] { SelectObject(); });
+        check->AddListener(*this, &ObjectButtons::SelectObject);
     }
     if (!objectCategory.empty()) {
         Objects registry(objectCategory);

@@ -12,7 +12,7 @@ void PlayerSelectionButton::OnStart() {
     gpc = GetEngine().FindObjectOfType<GamePlayControler>();
     btn = GetComponent<platform::ui::Button>();
     if (platform::ui::Button* button = btn.Get()) {
-        button->AddListener([this] { ShowSelectionContainer(); });
+        button->AddListener(*this, &PlayerSelectionButton::ShowSelectionContainer);
     }
 }
 

@@ -38,12 +38,7 @@ void RestartGame::OnStart() {
         gameControler = curGame->gameControler;
     }
     if (objButton) {
-        platform::Ref<RestartGame> self(this);
-        objButton->AddListener([self] {
-            if (RestartGame* restart = self.Get()) {
-                restart->Restart();
-            }
-        });
+        objButton->AddListener(*this, &RestartGame::Restart);
     }
 }
 

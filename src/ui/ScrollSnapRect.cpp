@@ -58,12 +58,12 @@ void ScrollSnapRect::Initialise() {
 
     if (platform::SceneObject* next = nextButton.Get()) {
         if (auto* button = next->GetComponent<platform::ui::Button>()) {
-            button->AddListener([this] { NextScreen(); });
+            button->AddListener(*this, &ScrollSnapRect::NextScreen);
         }
     }
     if (platform::SceneObject* prev = prevButton.Get()) {
         if (auto* button = prev->GetComponent<platform::ui::Button>()) {
-            button->AddListener([this] { PreviousScreen(); });
+            button->AddListener(*this, &ScrollSnapRect::PreviousScreen);
         }
     }
 

@@ -12,7 +12,7 @@ void SettingsButton::OnStart() {
     }
     objButton = GetComponent<platform::ui::Button>();
     if (platform::ui::Button* button = objButton.Get()) {
-        button->AddListener([this] { OpenPannel(); });
+        button->AddListener(*this, &SettingsButton::OpenPannel);
     }
 }
 

@@ -16,13 +16,13 @@ void SettingsContainer::OnStart() {
         settings = std::make_shared<Settings>();
     }
     if (platform::ui::Button* button = soundButton.Get()) {
-        button->AddListener([this] { SoundToggle(); });
+        button->AddListener(*this, &SettingsContainer::SoundToggle);
     }
     if (platform::ui::Button* button = hapticButton.Get()) {
-        button->AddListener([this] { HapticToggle(); });
+        button->AddListener(*this, &SettingsContainer::HapticToggle);
     }
     if (platform::ui::Button* button = closeButton.Get()) {
-        button->AddListener([this] { ClosePannel(); });
+        button->AddListener(*this, &SettingsContainer::ClosePannel);
     }
     UpdateImage(soundButton.Get(), settings->SoundStatus());
     UpdateImage(hapticButton.Get(), settings->HapticStatus());

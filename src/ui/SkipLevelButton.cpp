@@ -14,12 +14,7 @@ void SkipLevelButton::OnStart() {
     gamePlayControler = GetEngine().FindObjectOfType<GamePlayControler>();
     menuControler = GetEngine().FindObjectOfType<MainMenuControler>();
     if (button) {
-        platform::Ref<SkipLevelButton> self(this);
-        button->AddListener([self] {
-            if (SkipLevelButton* skip = self.Get()) {
-                skip->SkipLevel();
-            }
-        });
+        button->AddListener(*this, &SkipLevelButton::SkipLevel);
     }
 }
 

@@ -7,8 +7,12 @@ namespace platform::ui {
 
 void Button::AddListener(std::function<void()> listener) {
     if (listener) {
-        listeners_.push_back(std::move(listener));
+        listeners_.push_back({nullptr, std::move(listener)});
     }
+}
+
+void Button::AddBound(std::shared_ptr<ObjectAnchor> owner, std::function<void()> call) {
+    listeners_.push_back({std::move(owner), std::move(call)});
 }
 
 void Button::RemoveAllListeners() {
@@ -41,9 +45,12 @@ void Button::Press() {
     }
     // A listener may add or remove listeners (or destroy this button's object at the end of
     // the frame); run over a copy.
-    std::vector<std::function<void()>> listeners = listeners_;
-    for (auto& listener : listeners) {
-        listener();
+    std::vector<Listener> listeners = listeners_;
+    for (const Listener& listener : listeners) {
+        if (listener.owner && !listener.owner->target) {
+            continue;
+        }
+        listener.call();
     }
 }
 

@@ -5,8 +5,15 @@
 // still catches the press (nothing beneath reacts) but never clicks and never becomes the
 // current selection. The target graphic (by default the Graphic on the same object) is tinted
 // with the colour of the state.
+//
+// A listener is bound to the component it calls into: AddListener(owner, fn) holds a handle to
+// `owner` and skips the call once the owner is destroyed, so a button that outlives its owner
+// (a paged view's arrows, a panel's close button) never calls into freed memory. Only closures
+// over things that outlive every scene (the engine) use the unbound form.
 
 #include <functional>
+#include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -27,6 +34,17 @@ class Button : public UiBehaviour {
   public:
     ButtonColors tints;
 
+    // Calls `listener(owner)` on a click while `owner` exists. `listener` may be a member
+    // function pointer (`&CartButton::OpenCartPannel`) or a closure taking the owner.
+    template <class T>
+    void AddListener(T& owner, std::function<void(std::type_identity_t<T>&)> listener) {
+        if (!listener) {
+            return;
+        }
+        T* target = &owner;
+        AddBound(owner.Anchor(), [target, call = std::move(listener)] { call(*target); });
+    }
+    // For closures over nothing a scene owns (the engine, values).
     void AddListener(std::function<void()> listener);
     void RemoveAllListeners();
     size_t ListenerCount() const { return listeners_.size(); }
@@ -54,9 +72,15 @@ class Button : public UiBehaviour {
     void OnPointerClick(const PointerEventData& event) override;
 
   private:
+    struct Listener {
+        std::shared_ptr<ObjectAnchor> owner;  // null: unbound
+        std::function<void()> call;
+    };
+
+    void AddBound(std::shared_ptr<ObjectAnchor> owner, std::function<void()> call);
     void ApplyTint();
 
-    std::vector<std::function<void()>> listeners_;
+    std::vector<Listener> listeners_;
     Ref<Graphic> targetGraphic_;
     bool interactable_ = true;
     bool pressed_ = false;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "UiTestScene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -121,6 +124,33 @@ TEST_F(ButtonClicks, NonInteractableOrDisabledButtonsDoNotClick) {
     button->RemoveAllListeners();
     scene.Tap(inside);
     EXPECT_EQ(clicks, 1);
+}
+
+// A component a listener calls into, on an object of its own.
+class ClickCounter : public platform::Component {
+  public:
+    void Count() { ++count; }
+    int count = 0;
+};
+
+TEST_F(ButtonClicks, BoundListenersRunWhileTheirOwnerExistsAndAreSkippedAfter) {
+    SceneObject& ownerObject = scene.engine.CreateObject("Owner");
+    ClickCounter& owner = *ownerObject.AddComponent<ClickCounter>();
+    std::vector<std::string> order;
+    button->AddListener(owner, &ClickCounter::Count);
+    button->AddListener(owner, [&order](ClickCounter&) { order.push_back("bound"); });
+    button->AddListener([&order] { order.push_back("unbound"); });
+    scene.Tap(inside);
+    EXPECT_EQ(owner.count, 1);
+    EXPECT_EQ(order, (std::vector<std::string>{"bound", "unbound"})) << "in the order added";
+
+    scene.engine.Destroy(&ownerObject);
+    scene.Frame();
+    order.clear();
+    scene.Tap(inside);
+    button->Press();
+    EXPECT_EQ(clicks, 3) << "the fixture's unbound listener still runs";
+    EXPECT_EQ(order, (std::vector<std::string>{"unbound", "unbound"}));
 }
 
 TEST_F(ButtonClicks, ADragTakenByAnAncestorCancelsTheClick) {

@@ -318,6 +318,24 @@ TEST(ScrollSnapRectGlide, ArrowsTurnOnePageAndStopAtTheEnds) {
     EXPECT_EQ(paged.ContentX(), -1080.0f);
 }
 
+// The arrows are buttons of their own, outside the paged view: they outlive it when the view
+// goes first. Their listeners are bound to the view, so a press after it is gone does nothing
+// (it used to call into the freed view: a heap use-after-free under the sanitizers).
+TEST(ScrollSnapRectGlide, ArrowsOutlivingTheViewDoNothing) {
+    ViewSpec def;
+    def.arrows = true;
+    PagedView paged(def);
+    platform::ui::Button* next = paged.next;
+    paged.ui.engine.Destroy(paged.view);
+    paged.ui.Frame();
+    paged.snap = nullptr;
+    paged.view = nullptr;
+    ASSERT_EQ(next->ListenerCount(), 1u);
+    paged.ui.Tap(next->Owner().GetComponent<platform::ui::RectTransform>()->WorldRect().Center());
+    next->Press();
+    paged.ui.Frame();
+}
+
 TEST(ScrollSnapRectGlide, DragStopsAGlideWhereItIs) {
     PagedView paged;
     paged.snap->GotoPage(2);
