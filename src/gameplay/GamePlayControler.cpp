@@ -50,8 +50,8 @@ void GamePlayControler::OnCreate() {
         // Where the runner is, so scripted and browser tests can tell that steering moved it.
         if (PlayerControler* runner = engine->FindObjectOfType<PlayerControler>()) {
             const platform::Vector3 at = runner->GetTransform().Position();
-            summary["runnerX"] = std::round(at.x * 1000.0) / 1000.0;
-            summary["runnerZ"] = std::round(at.z * 1000.0) / 1000.0;
+            summary["runnerX"] = std::round(at.x * 1000.0) / 1000.0 + 0.0;  // no "-0"
+            summary["runnerZ"] = std::round(at.z * 1000.0) / 1000.0 + 0.0;
         }
     });
 }
