@@ -26,6 +26,7 @@
 #include "platform/services/FilePreferenceStore.h"
 #include "platform/services/JsonLinesAnalytics.h"
 #include "platform/services/JsonLinesAppEvents.h"
+#include "platform/services/PreferenceFlush.h"
 #include "scenes/ProcessObjects.h"
 #include "scenes/SceneRegistry.h"
 #include "state/Constants.h"
@@ -187,6 +188,7 @@ int RunGame(const AppOptions& given) {
     services.appEvents = &appEvents;
     services.haptics = &haptics;
     services.audio = audio.get();
+    engine.GetModule<platform::PreferenceFlush>();
     // The services are declared after the engine and so die before it: on every way out, the
     // scenes go (their components may still use the services) and the engine forgets them.
     struct ServicesDetach {
