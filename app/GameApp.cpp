@@ -12,11 +12,13 @@
 #include "feedback/Vibration.h"
 #include "platform/app/HeadlessLoop.h"
 #include "platform/app/SceneDrawer.h"
+#include "platform/app/StopSignals.h"
 #include "platform/app/WindowLoop.h"
 #include "platform/audio/CreateAudioDevice.h"
 #include "platform/audio/NullAudioDevice.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Random.h"
 #include "platform/input/InputRecorder.h"
 #include "platform/input/ScriptInput.h"
 #include "platform/render/gl/GlContext.h"
@@ -43,7 +45,7 @@ int Fail(const std::string& message) {
 
 std::uint32_t FreshSeed() {
     std::random_device device;
-    return device() & 0x7fffffffu;
+    return device() & platform::kLargestSeed;
 }
 
 // The input a run plays from: a script, a replay, the bot, or nothing (headless) / the device.
@@ -135,10 +137,32 @@ int RunWithoutWindow(platform::Engine& engine, const AppOptions& options) {
     return written ? 0 : 1;
 }
 
+// Says on stderr what of the run did not reach the disk; returns whether everything did.
+bool EverythingSaved(const platform::FilePreferenceStore& preferences,
+                     const platform::EventLog& eventLog, platform::InputRecorder* recorder) {
+    bool saved = true;
+    auto lost = [&saved](const std::string& what) {
+        std::fprintf(stderr, "juggle-runner: %s\n", what.c_str());
+        saved = false;
+    };
+    if (preferences.HasUnsavedChanges()) {
+        lost("the progress of this run could not be saved to " + preferences.FilePath());
+    }
+    if (eventLog.Failing()) {
+        lost("events of this run could not be written to " + eventLog.FilePath());
+    }
+    if (recorder != nullptr && !recorder->Close()) {
+        lost("--record: the replay is incomplete: " + recorder->Error());
+    }
+    return saved;
+}
+
 }  // namespace
 
 int RunGame(const AppOptions& given) {
     const auto startedAt = std::chrono::steady_clock::now();
+    // Installed first, so a stop during loading still ends with the save and the summary.
+    platform::StopSignals stopSignals;
     AppOptions options = given;
     if (!options.screenshotFile.empty() && options.screenshotFrame <= 0) {
         options.screenshotFrame = 1;
@@ -159,7 +183,8 @@ int RunGame(const AppOptions& given) {
     }
 
     std::string dataDir = options.dataDir.empty() ? platform::DefaultDataDir() : options.dataDir;
-    if (!platform::EnsureDirectory(dataDir, error)) {
+    if (!platform::EnsureDirectory(dataDir, error) ||
+        !platform::CheckFolderWritable(dataDir, error)) {
         return Fail("cannot use the data folder " + dataDir + ": " + error);
     }
 
@@ -193,7 +218,13 @@ int RunGame(const AppOptions& given) {
     // scenes go (their components may still use the services) and the engine forgets them.
     struct ServicesDetach {
         platform::Engine& engine;
-        ~ServicesDetach() {
+        bool done = false;
+        ~ServicesDetach() { Detach(); }
+        void Detach() {
+            if (done) {
+                return;
+            }
+            done = true;
             engine.Scenes().UnloadAll();
             if (engine.GetServices().preferences) {
                 engine.GetServices().preferences->Flush();
@@ -285,6 +316,14 @@ int RunGame(const AppOptions& given) {
         summary["level"] = level == 0 ? 1 : level;
         summary["coins"] = preferences.GetInt(game::Constants::s_strCoinCountDataString);
         std::cout << summary.dump() << std::endl;
+    }
+    if (int signal = platform::StopSignals::Received()) {
+        platform::Log::Info(std::string("stopped by ") + platform::StopSignals::Name(signal));
+    }
+    // The last save happens as the scenes go; what it could not write makes the run a failure.
+    detach.Detach();
+    if (!EverythingSaved(preferences, eventLog, recorder.get()) && exitCode == 0) {
+        exitCode = 1;
     }
     return exitCode;
 }

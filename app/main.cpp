@@ -3,15 +3,26 @@
 #include <cstdio>
 
 #include "app/GameApp.h"
+#include "platform/core/Random.h"
 
 namespace {
 // CLI11's own number checks print the whole double range on failure; this says it plainly.
+// Twelve digits are far more frames than anyone plays and still fit every integer type used.
 std::string PositiveWholeNumber(const std::string& text) {
-    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos ||
-        text.size() > 12 || std::stoll(text) < 1) {
-        return "must be a whole number of at least 1, not \"" + text + "\"";
+    const bool digits = !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+    const std::string range = "must be a whole number from 1 to 999999999999, not \"" + text + "\"";
+    if (!digits) {
+        return range;
+    }
+    const size_t first = text.find_first_not_of('0');
+    if (first == std::string::npos || text.size() - first > 12) {
+        return range;
     }
     return "";
+}
+
+std::string NonEmptyFolder(const std::string& text) {
+    return text.empty() ? "must name a folder, not be empty" : "";
 }
 }  // namespace
 
@@ -24,9 +35,10 @@ int main(int argc, char** argv) {
     app.add_flag("--version", version, "Print the version and exit");
     app.add_flag("--headless", options.headless, "Run without a window (also when no display)");
     app.add_option("--seed", options.seed, "Seed of the random numbers (default: fresh)")
-        ->check(CLI::Range(0u, 0x7fffffffu));
+        ->check(CLI::Range(0u, platform::kLargestSeed));
     app.add_option("--data-dir", options.dataDir,
-                   "Folder for prefs.json, events.jsonl and screenshots");
+                   "Folder for prefs.json, events.jsonl and screenshots")
+        ->check(NonEmptyFolder);
     app.add_option("--frames", options.frames, "Stop after this many frames")
         ->check(PositiveWholeNumber);
     app.add_option("--scene", options.scene, "First scene to load");

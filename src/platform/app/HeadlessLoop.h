@@ -1,5 +1,6 @@
 #pragma once
-// Runs frames without a window at a fixed 1/60 s per frame, so a run is reproducible.
+// Runs frames without a window at a fixed 1/60 s per frame, so a run is reproducible. A stop
+// signal (see StopSignals) ends the loop after the frame under way.
 
 #include <functional>
 

@@ -8,6 +8,7 @@
 
 #include "platform/app/DeviceInputSource.h"
 #include "platform/app/SceneDrawer.h"
+#include "platform/app/StopSignals.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -178,7 +179,7 @@ WindowResult RunWindow(Engine& engine, const WindowOptions& options) {
             }
             have = SDL_PollEvent(&event) != 0;
         }
-        if (quit) {
+        if (quit || StopSignals::Received() != 0) {
             break;
         }
         if (suspension.Suspended()) {

@@ -5,7 +5,8 @@
 //
 // - Losing focus or being minimised suspends the game (no frames, so game time stands still)
 //   and pauses the sound; coming back resumes both, without counting the time away.
-// - Closing the window ends the loop; the caller saves and shuts down.
+// - Closing the window or a stop signal (see StopSignals) ends the loop; the caller saves and
+//   shuts down.
 // - Device input (mouse, touch, keys) drives Input unless a script, replay or bot already does;
 //   a recording or a replay steps a fixed 1/60 s per frame, as headless runs do, so the same
 //   input reaches the same state in a window and without one.

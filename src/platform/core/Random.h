@@ -9,6 +9,9 @@
 
 namespace platform {
 
+// Seeds a player can give (--seed) and replays carry lie in [0, kLargestSeed]; fresh seeds too.
+inline constexpr std::uint32_t kLargestSeed = 0x7fffffff;
+
 class Random {
   public:
     explicit Random(std::uint32_t seed = 1) { Reseed(seed); }

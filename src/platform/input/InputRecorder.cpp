@@ -1,17 +1,24 @@
 #include "platform/input/InputRecorder.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <nlohmann/json.hpp>
 
+#include "platform/core/RegularFile.h"
 #include "platform/input/ScriptInput.h"
 
 namespace platform {
 
 InputRecorder::InputRecorder(const std::string& path, const std::string& version,
                              std::uint32_t seed, const std::string& scene)
-    : out_(path, std::ios::trunc) {
-    if (!out_) {
-        error_ = path + ": cannot open the file for writing";
+    : path_(path) {
+    fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0644);
+    if (fd_ < 0) {
+        error_ = path + ": cannot open the file for writing: " + std::strerror(errno);
         return;
     }
     nlohmann::ordered_json header;
@@ -21,8 +28,43 @@ InputRecorder::InputRecorder(const std::string& path, const std::string& version
     if (!scene.empty()) {
         header["scene"] = scene;
     }
-    out_ << header.dump() << '\n';
-    ok_ = static_cast<bool>(out_);
+    const std::string line = header.dump() + '\n';
+    // Not logged: the caller refuses to start with Error().
+    ok_ = WriteAll(fd_, line.data(), line.size());
+    if (!ok_) {
+        error_ = path + ": cannot write: " + std::strerror(errno);
+    }
+}
+
+InputRecorder::~InputRecorder() {
+    Close();
+}
+
+void InputRecorder::Fail(const std::string& what) {
+    if (ok_) {
+        error_ = path_ + ": " + what + ": " + std::strerror(errno);
+    }
+    ok_ = false;
+}
+
+bool InputRecorder::Write(const std::string& lines) {
+    if (!ok_ || lines.empty()) {
+        return ok_;
+    }
+    if (!WriteAll(fd_, lines.data(), lines.size())) {
+        Fail("cannot write");
+    }
+    return ok_;
+}
+
+bool InputRecorder::Close() {
+    if (fd_ >= 0) {
+        if (::close(fd_) != 0) {
+            Fail("cannot write");
+        }
+        fd_ = -1;
+    }
+    return ok_;
 }
 
 void InputRecorder::Record(long frameNumber, const InputFrame& frame, int screenWidth,
@@ -30,6 +72,7 @@ void InputRecorder::Record(long frameNumber, const InputFrame& frame, int screen
     if (!ok_) {
         return;
     }
+    std::string lines;
     Vector2 fraction(frame.pointerPosition.x / static_cast<float>(std::max(1, screenWidth)),
                      frame.pointerPosition.y / static_cast<float>(std::max(1, screenHeight)));
     fraction = glm::clamp(fraction, Vector2(0.0f), Vector2(1.0f));
@@ -38,7 +81,7 @@ void InputRecorder::Record(long frameNumber, const InputFrame& frame, int screen
         e.frame = frameNumber;
         e.type = type;
         e.position = fraction;
-        out_ << FormatInputEvent(e) << '\n';
+        lines += FormatInputEvent(e) + '\n';
     };
     if (frame.pointerDown) {
         emit(InputEvent::Type::Down);
@@ -55,12 +98,12 @@ void InputRecorder::Record(long frameNumber, const InputFrame& frame, int screen
             e.frame = frameNumber;
             e.type = type;
             e.key = k;
-            out_ << FormatInputEvent(e) << '\n';
+            lines += FormatInputEvent(e) + '\n';
         }
     };
     emitKeys(frame.keysDown, InputEvent::Type::KeyDown);
     emitKeys(frame.keysUp, InputEvent::Type::KeyUp);
-    out_.flush();
+    Write(lines);
 }
 
 }  // namespace platform

@@ -1,9 +1,11 @@
 #include "platform/input/ScriptInput.h"
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+
+#include "platform/core/Random.h"
+#include "platform/core/RegularFile.h"
 
 namespace platform {
 
@@ -103,8 +105,10 @@ bool ParseInputScript(const std::string& text, const std::string& fileName, Inpu
             if (!j.contains("version") || !j["version"].is_string()) {
                 return fail("field 'version' must be a string");
             }
-            if (!j.contains("seed") || !j["seed"].is_number_unsigned()) {
-                return fail("field 'seed' must be a whole number");
+            if (!j.contains("seed") || !j["seed"].is_number_unsigned() ||
+                j["seed"].get<std::uint64_t>() > kLargestSeed) {
+                return fail("field 'seed' must be a whole number from 0 to " +
+                            std::to_string(kLargestSeed));
             }
             std::string scene;
             if (j.contains("scene")) {
@@ -131,14 +135,13 @@ bool ParseInputScript(const std::string& text, const std::string& fileName, Inpu
 }
 
 bool LoadInputScript(const std::string& path, InputScript& script, std::string& error) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        error = path + ": cannot open the file";
+    std::string text;
+    bool missing = false;
+    if (!ReadRegularFile(path, kInputScriptLimit, text, missing, error)) {
+        error = path + ": " + error;
         return false;
     }
-    std::stringstream buffer;
-    buffer << file.rdbuf();
-    return ParseInputScript(buffer.str(), path, script, error);
+    return ParseInputScript(text, path, script, error);
 }
 
 std::string FormatInputEvent(const InputEvent& e) {

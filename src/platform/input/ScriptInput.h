@@ -12,6 +12,8 @@
 // A first line {"replay":1,"version":"...","seed":N,"scene":"..."} marks a recorded replay; the
 // scene (the one the run began in) may be left out by older recordings.
 
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -40,9 +42,13 @@ struct InputScript {
     std::optional<ReplayHeader> header;
 };
 
+// Scripts and replays larger than this are refused: about a million recorded frames.
+inline constexpr std::size_t kInputScriptLimit = std::size_t(64) << 20;
+
 // Parses a script; on failure returns false and sets `error` to "FILE:LINE: field 'F' ...".
 bool ParseInputScript(const std::string& text, const std::string& fileName, InputScript& script,
                       std::string& error);
+// Reads and parses the file; only a regular file of at most kInputScriptLimit bytes is read.
 bool LoadInputScript(const std::string& path, InputScript& script, std::string& error);
 std::string FormatInputEvent(const InputEvent& event);
 

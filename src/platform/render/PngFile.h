@@ -7,7 +7,7 @@
 
 namespace platform {
 
-// Returns false and logs an error naming the file when it cannot be written.
+// Returns false and logs an error naming the file and the reason when it cannot be written.
 bool WritePng(const Bitmap& bitmap, const std::string& path);
 
 }  // namespace platform

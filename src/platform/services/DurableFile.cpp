@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/core/RegularFile.h"
+
 namespace platform {
 
 namespace {
@@ -21,24 +23,6 @@ std::string FolderOf(const std::string& path) {
         return ".";
     }
     return slash == 0 ? std::string("/") : path.substr(0, slash);
-}
-
-bool WriteAll(int fd, const std::string& contents) {
-    size_t written = 0;
-    while (written < contents.size()) {
-        ssize_t n = ::write(fd, contents.data() + written, contents.size() - written);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            if (n == 0) {
-                errno = ENOSPC;
-            }
-            return false;
-        }
-        written += static_cast<size_t>(n);
-    }
-    return true;
 }
 
 // Makes a finished rename durable; without it a power cut can bring back the old directory entry.
@@ -65,7 +49,7 @@ bool ReplaceFileDurably(const std::string& path, const std::string& contents, st
         error = ErrnoText("cannot create " + temporary);
         return false;
     }
-    bool ok = WriteAll(fd, contents);
+    bool ok = WriteAll(fd, contents.data(), contents.size());
     if (!ok) {
         error = ErrnoText("cannot write " + temporary);
     } else if (::fsync(fd) != 0) {
@@ -104,37 +88,6 @@ std::string SetFileAside(const std::string& path, const std::string& suffix, std
     }
     error = "no free name to set " + path + " aside";
     return std::string();
-}
-
-bool ReadWholeFile(const std::string& path, std::string& contents, bool& missing,
-                   std::string& error) {
-    missing = false;
-    contents.clear();
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        // ENOTDIR: a folder on the way does not exist either (a plain file stands in its place).
-        missing = errno == ENOENT || errno == ENOTDIR;
-        error = ErrnoText("cannot open " + path);
-        return false;
-    }
-    char buffer[8192];
-    for (;;) {
-        ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n < 0) {
-            error = ErrnoText("cannot read " + path);
-            ::close(fd);
-            return false;
-        }
-        if (n == 0) {
-            break;
-        }
-        contents.append(buffer, static_cast<size_t>(n));
-    }
-    ::close(fd);
-    return true;
 }
 
 }  // namespace platform

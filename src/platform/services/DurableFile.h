@@ -15,9 +15,4 @@ bool ReplaceFileDurably(const std::string& path, const std::string& contents, st
 // earlier set-aside file is never overwritten. Returns the new name, or "" and sets `error`.
 std::string SetFileAside(const std::string& path, const std::string& suffix, std::string& error);
 
-// Reads the whole file. Returns false with `missing` set when it does not exist, and false with
-// `error` set when it exists but cannot be read.
-bool ReadWholeFile(const std::string& path, std::string& contents, bool& missing,
-                   std::string& error);
-
 }  // namespace platform

@@ -33,6 +33,8 @@ class EventLog {
                            const nlohmann::ordered_json& fields) const;
 
     const std::string& FilePath() const { return path_; }
+    // True while the last write failed (its warning has been logged).
+    bool Failing() const { return writeFailure_.Reported(); }
 
   private:
     bool Open(std::string& error);

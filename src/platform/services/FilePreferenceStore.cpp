@@ -1,6 +1,7 @@
 #include "platform/services/FilePreferenceStore.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/RegularFile.h"
 #include "platform/services/DataDir.h"
 #include "platform/services/DurableFile.h"
 #include "platform/services/PreferenceJson.h"
@@ -20,7 +21,7 @@ void FilePreferenceStore::Load() {
     std::string text;
     bool missing = false;
     std::string problem;
-    if (ReadWholeFile(path_, text, missing, problem)) {
+    if (ReadRegularFile(path_, kPreferenceFileLimit, text, missing, problem)) {
         PreferenceValues values;
         if (PreferencesFromJson(text, values, problem)) {
             memory_ = MemoryPreferenceStore(std::move(values));

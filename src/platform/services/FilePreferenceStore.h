@@ -3,16 +3,21 @@
 //
 // Values live in memory; Flush() saves them when something changed, replacing the file durably
 // (see ReplaceFileDurably), so a crash at any moment leaves the old or the new file. A missing
-// file is an empty store. A file that cannot be read or parsed is moved aside to
+// file is an empty store. A file that cannot be read or parsed, is not a regular file or is
+// larger than kPreferenceFileLimit is moved aside to
 // prefs.json.corrupt-<n>, reported once, and the store starts empty. A failed save is reported
 // once, the values stay in memory and the next Flush() tries again.
 
+#include <cstddef>
 #include <string>
 
 #include "platform/services/FailureReport.h"
 #include "platform/services/MemoryPreferenceStore.h"
 
 namespace platform {
+
+// Far above what the game stores (a few dozen keys, about a kilobyte); a larger file is not ours.
+inline constexpr std::size_t kPreferenceFileLimit = 1 << 20;
 
 class FilePreferenceStore : public PreferenceStore {
   public:

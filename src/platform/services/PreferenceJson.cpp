@@ -73,18 +73,29 @@ bool IntFromJson(const nlohmann::json& json, int& value) {
 }  // namespace
 
 std::string PreferencesToJson(const PreferenceValues& values) {
-    nlohmann::ordered_json root;
-    root["version"] = kFormatVersion;
-    root["ints"] = nlohmann::json::object();
-    root["floats"] = nlohmann::json::object();
+    // Written by hand rather than through an ordered JSON object, whose key lookup is linear and
+    // made every save cost the square of the key count. The layout is the one such an object
+    // dumps with one tab of indent; the keys come sorted, as the map holds them.
+    std::string ints, floats;
+    auto add = [](std::string& section, const std::string& key, const nlohmann::json& value) {
+        section += section.empty() ? "\n" : ",\n";
+        section +=
+            "\t\t" +
+            nlohmann::json(key).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) +
+            ": " + value.dump();
+    };
     for (const auto& [key, value] : values) {
         if (const int* number = std::get_if<int>(&value)) {
-            root["ints"][key] = *number;
+            add(ints, key, *number);
         } else {
-            root["floats"][key] = FloatToJson(std::get<float>(value));
+            add(floats, key, FloatToJson(std::get<float>(value)));
         }
     }
-    return root.dump(1, '\t') + "\n";
+    auto object = [](const std::string& members) {
+        return members.empty() ? std::string("{}") : "{" + members + "\n\t}";
+    };
+    return "{\n\t\"version\": " + std::to_string(kFormatVersion) +
+           ",\n\t\"ints\": " + object(ints) + ",\n\t\"floats\": " + object(floats) + "\n}\n";
 }
 
 bool PreferencesFromJson(const std::string& text, PreferenceValues& values, std::string& error) {

@@ -1,8 +1,10 @@
 #include "platform/input/ScriptInput.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "platform/core/Engine.h"
+#include "platform/services/TempDir.h"
 
 namespace platform {
 namespace {
@@ -70,6 +72,11 @@ TEST(ScriptInput, BadLinesNameFileLineAndField) {
          "s.jsonl:1: field 'scene' must be a scene name"},
         {"{\"replay\":1,\"version\":\"1\",\"seed\":2,\"scene\":\"\"}",
          "s.jsonl:1: field 'scene' must be a scene name"},
+        // Seeds outside what --seed accepts are refused, not cut to 32 bits (this one would be 5).
+        {"{\"replay\":1,\"version\":\"1\",\"seed\":4294967301}",
+         "s.jsonl:1: field 'seed' must be a whole number from 0 to 2147483647"},
+        {"{\"replay\":1,\"version\":\"1\",\"seed\":2147483648}", "s.jsonl:1: field 'seed'"},
+        {"{\"replay\":1,\"version\":\"1\",\"seed\":-1}", "s.jsonl:1: field 'seed'"},
     };
     for (const Case& c : cases) {
         InputScript script;
@@ -97,11 +104,25 @@ TEST(ScriptInput, ReplayHeaderCarriesTheFirstSceneWhenRecorded) {
     }
 }
 
-TEST(ScriptInput, MissingFileIsAClearError) {
-    InputScript script;
-    std::string error;
-    EXPECT_FALSE(LoadInputScript("/nonexistent/input.jsonl", script, error));
-    EXPECT_NE(error.find("/nonexistent/input.jsonl"), std::string::npos);
+TEST(ScriptInput, OnlyARegularFileIsReadAndItsFaultIsNamed) {
+    testing::TempDir dir;
+    const std::string fifo = dir.File("fifo.jsonl");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    const struct {
+        std::string path;
+        const char* expected;
+    } cases[] = {
+        {"/nonexistent/input.jsonl", "/nonexistent/input.jsonl: cannot be opened: No such file"},
+        {dir.Path(), ": a folder, not a file"},
+        {fifo, "fifo.jsonl: a FIFO, not a regular file"},  // would wait for a writer forever
+        {"/dev/zero", "/dev/zero: a device"},              // would never end
+    };
+    for (const auto& c : cases) {
+        InputScript script;
+        std::string error;
+        EXPECT_FALSE(LoadInputScript(c.path, script, error)) << c.path;
+        EXPECT_NE(error.find(c.expected), std::string::npos) << error;
+    }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <cstring>
@@ -272,6 +273,93 @@ TEST_F(FilePreferenceStoreTest, AFolderInPlaceOfTheFileIsSetAside) {
     store.SetInt("a", 1);
     store.Flush();
     EXPECT_EQ(FilePreferenceStore(dir_.Path()).GetInt("a"), 1);
+}
+
+// What stands in place of prefs.json must not block or stall the start: each is set aside.
+struct NotAPreferenceFileCase {
+    const char* name;
+    void (*make)(const std::string& path);
+    const char* expectedProblem;
+};
+
+void PrintTo(const NotAPreferenceFileCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class NotAPreferenceFileTest : public FilePreferenceStoreTest,
+                               public ::testing::WithParamInterface<NotAPreferenceFileCase> {};
+
+TEST_P(NotAPreferenceFileTest, IsSetAsideWithItsReasonAndTheGameSavesAfresh) {
+    GetParam().make(PrefsPath());
+    Log::Capture log;
+    FilePreferenceStore store(dir_.Path());
+    ASSERT_EQ(log.Count(LogLevel::Warning), 1u);
+    EXPECT_TRUE(log.Contains(GetParam().expectedProblem)) << log.Messages()[0].text;
+    EXPECT_TRUE(log.Contains("prefs.json.corrupt-1")) << log.Messages()[0].text;
+    EXPECT_TRUE(
+        std::filesystem::exists(std::filesystem::symlink_status(PrefsPath() + ".corrupt-1")));
+    store.SetInt("CurrentLevel", 3);
+    store.Flush();
+    EXPECT_EQ(FilePreferenceStore(dir_.Path()).GetInt("CurrentLevel"), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, NotAPreferenceFileTest,
+    ::testing::Values(
+        NotAPreferenceFileCase{
+            "Fifo", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); },
+            "a FIFO"},
+        NotAPreferenceFileCase{
+            "Device",
+            [](const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); },
+            "a device"},
+        NotAPreferenceFileCase{"Oversized",
+                               [](const std::string& path) {
+                                   // Valid, but far larger than anything the game writes.
+                                   WriteFile(path, R"({"version":1,"ints":{"CurrentLevel":4}})" +
+                                                       std::string(kPreferenceFileLimit, ' '));
+                               },
+                               "too large"}),
+    [](const ::testing::TestParamInfo<NotAPreferenceFileCase>& info) { return info.param.name; });
+
+TEST_F(FilePreferenceStoreTest, SavedTextKeepsItsLayout) {
+    {
+        FilePreferenceStore store(dir_.Path());
+        store.SetInt("CoinCount", 12);
+        store.SetInt("A \"quoted\" key", -1);
+        store.SetFloat("Speed", 6.5f);
+        store.SetFloat("Far", std::numeric_limits<float>::infinity());
+    }
+    EXPECT_EQ(ReadFile(PrefsPath()),
+              "{\n\t\"version\": 1,\n\t\"ints\": {\n\t\t\"A \\\"quoted\\\" key\": -1,\n"
+              "\t\t\"CoinCount\": 12\n\t},\n\t\"floats\": {\n\t\t\"Far\": \"Infinity\",\n"
+              "\t\t\"Speed\": 6.5\n\t}\n}\n");
+    {
+        FilePreferenceStore store(dir_.Path());
+        store.DeleteKey("Far");
+        store.DeleteKey("Speed");
+    }
+    EXPECT_EQ(ReadFile(PrefsPath()),
+              "{\n\t\"version\": 1,\n\t\"ints\": {\n\t\t\"A \\\"quoted\\\" key\": -1,\n"
+              "\t\t\"CoinCount\": 12\n\t},\n\t\"floats\": {}\n}\n");
+}
+
+TEST_F(FilePreferenceStoreTest, ManyKeysRoundTrip) {
+    constexpr int kKeys = 20000;
+    {
+        FilePreferenceStore store(dir_.Path());
+        for (int i = 0; i < kKeys; ++i) {
+            store.SetInt("key" + std::to_string(i), i);
+        }
+    }
+    Log::Capture log;
+    FilePreferenceStore reopened(dir_.Path());
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0u);
+    int wrong = 0;
+    for (int i = 0; i < kKeys; ++i) {
+        wrong += reopened.GetInt("key" + std::to_string(i)) == i ? 0 : 1;
+    }
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST_F(FilePreferenceStoreTest, SaveFailureIsReportedOnceAndRetriedUntilItWorks) {

@@ -1,0 +1,27 @@
+#pragma once
+// Reading and writing whole files by path, with reasons a player can act on when it fails.
+//
+// Reads accept only regular files and only up to a size limit: a FIFO or a device in a file's
+// place would block or never end, and a huge file would stall the game while it is parsed.
+
+#include <cstddef>
+#include <string>
+
+namespace platform {
+
+// Reads the whole file into `contents`. On failure returns false and sets `error` to the reason
+// without the path ("a folder, not a file", "too large: 5000000 bytes, the limit is 1048576",
+// "cannot be opened: Permission denied"); `missing` is set when nothing exists at the path.
+bool ReadRegularFile(const std::string& path, std::size_t sizeLimit, std::string& contents,
+                     bool& missing, std::string& error);
+
+// Creates or truncates the file and writes `contents`, checking every write and the close (a
+// full disk often shows only there). Not crash-safe: see ReplaceFileDurably for that. On failure
+// returns false and sets `error` to the reason with the path.
+bool WriteWholeFile(const std::string& path, const std::string& contents, std::string& error);
+
+// Writes all of `data` to `fd`, retrying short writes and interruptions. On failure returns false
+// with errno set (ENOSPC when the device took nothing).
+bool WriteAll(int fd, const char* data, std::size_t size);
+
+}  // namespace platform

@@ -1,0 +1,121 @@
+#pragma once
+// Starts the real executable as a child process that a test can signal or kill while it runs,
+// optionally under strace (to stop it at a chosen system call) or with a file size limit.
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "app/GameProcess.h"
+
+extern char** environ;
+
+namespace app_test {
+
+struct ChildOptions {
+    std::vector<std::string> args;
+    // NAME=VALUE to set, "-u NAME" to unset, as RunGameProcess takes them.
+    std::vector<std::string> environment = {"-u DISPLAY", "-u WAYLAND_DISPLAY",
+                                            "ALSOFT_DRIVERS=null"};
+    std::string scratchDir;  // stdout.txt and stderr.txt go here
+    // Put before the executable, e.g. {"strace", "-f", ...}; empty: run it directly.
+    std::vector<std::string> wrapper;
+    rlim_t fileSizeLimit = RLIM_INFINITY;  // beyond it writes fail with EFBIG
+};
+
+class ChildGame {
+  public:
+    explicit ChildGame(const ChildOptions& options)
+        : outFile_(options.scratchDir + "/stdout.txt"),
+          errFile_(options.scratchDir + "/stderr.txt") {
+        // Everything the child needs is prepared here: between fork and exec only plain calls.
+        std::vector<std::string> argv = options.wrapper;
+        argv.push_back(JR_GAME_EXECUTABLE);
+        argv.insert(argv.end(), options.args.begin(), options.args.end());
+        std::vector<std::string> env;
+        for (char** e = environ; *e != nullptr; ++e) {
+            env.emplace_back(*e);
+        }
+        for (const std::string& change : options.environment) {
+            const bool unset = change.rfind("-u ", 0) == 0;
+            const std::string name = unset ? change.substr(3) : change.substr(0, change.find('='));
+            std::erase_if(env, [&](const std::string& e) { return e.rfind(name + "=", 0) == 0; });
+            if (!unset) {
+                env.push_back(change);
+            }
+        }
+        std::vector<char*> argvPointers, envPointers;
+        for (auto& a : argv) {
+            argvPointers.push_back(a.data());
+        }
+        argvPointers.push_back(nullptr);
+        for (auto& e : env) {
+            envPointers.push_back(e.data());
+        }
+        envPointers.push_back(nullptr);
+        const std::string program = argv.front();
+        const rlimit limit{options.fileSizeLimit, options.fileSizeLimit};
+
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            int out = ::open(outFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            int err = ::open(errFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (out < 0 || err < 0 || ::dup2(out, 1) < 0 || ::dup2(err, 2) < 0) {
+                ::_exit(127);
+            }
+            if (options.fileSizeLimit != RLIM_INFINITY) {
+                ::signal(SIGXFSZ, SIG_IGN);  // survives exec: writes fail instead of killing
+                ::setrlimit(RLIMIT_FSIZE, &limit);
+            }
+            ::execvpe(program.c_str(), argvPointers.data(), envPointers.data());
+            ::_exit(127);
+        }
+    }
+    ~ChildGame() {
+        if (pid_ > 0 && !waited_) {
+            ::kill(pid_, SIGKILL);
+            int status = 0;
+            ::waitpid(pid_, &status, 0);
+        }
+    }
+    ChildGame(const ChildGame&) = delete;
+    ChildGame& operator=(const ChildGame&) = delete;
+
+    bool Started() const { return pid_ > 0; }
+    void Signal(int signal) const { ::kill(pid_, signal); }
+
+    // Waits for the end; exitCode is -1 when a signal ended it (see killedBy).
+    GameRun Wait() {
+        int status = 0;
+        ::waitpid(pid_, &status, 0);
+        waited_ = true;
+        GameRun run;
+        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        killedBy_ = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+        run.out = ReadAll(outFile_);
+        run.err = ReadAll(errFile_);
+        return run;
+    }
+    int KilledBy() const { return killedBy_; }
+    std::string ErrSoFar() const { return ReadAll(errFile_); }
+
+  private:
+    static std::string ReadAll(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
+    std::string outFile_;
+    std::string errFile_;
+    pid_t pid_ = -1;
+    bool waited_ = false;
+    int killedBy_ = 0;
+};
+
+}  // namespace app_test
