@@ -42,7 +42,7 @@ soak: build
 	@scripts/soak
 
 format:
-	@find app src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+	@find app src tests bench fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
 	@rm -rf build

@@ -31,9 +31,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const platform::InputEvent& e : script.events) {
         fuzz::Require(e.frame >= previous, "frames are at least 1 and never go backwards");
         previous = e.frame;
-        fuzz::Require(e.position.x >= 0 && e.position.x <= 1 && e.position.y >= 0 &&
-                          e.position.y <= 1,
-                      "positions are fractions of the screen");
+        fuzz::Require(
+            e.position.x >= 0 && e.position.x <= 1 && e.position.y >= 0 && e.position.y <= 1,
+            "positions are fractions of the screen");
         written += platform::FormatInputEvent(e) + "\n";
     }
     platform::InputScript again;
@@ -41,7 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                   "written events read");
     fuzz::Require(again.events.size() == script.events.size(), "as many events come back");
     for (size_t i = 0; i < script.events.size(); ++i) {
-        fuzz::Require(SameEvent(script.events[i], again.events[i]), "each event comes back the same");
+        fuzz::Require(SameEvent(script.events[i], again.events[i]),
+                      "each event comes back the same");
     }
     return 0;
 }

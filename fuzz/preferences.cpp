@@ -24,6 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::Require(platform::SamePreferenceValue(a->second, b->second),
                       "every value comes back with its type and bits");
     }
-    fuzz::Require(platform::PreferencesToJson(again) == written, "writing again gives the same text");
+    fuzz::Require(platform::PreferencesToJson(again) == written,
+                  "writing again gives the same text");
     return 0;
 }
