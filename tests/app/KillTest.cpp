@@ -85,8 +85,14 @@ TEST_F(KillTest, AtRandomMomentsNothingSavedIsLostOrTorn) {
         SCOPED_TRACE("round " + std::to_string(r));
         app_test::ChildGame child(Options({}));
         ASSERT_TRUE(child.Started());
-        // From the loading screen to well into a level or two.
-        const int ms = std::uniform_int_distribution<int>(50, 1200)(random_);
+        // Timed from the first save, so a loaded machine does not turn every round into a kill
+        // during start-up (the strace rounds reach those writes): up to a level or two on.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!std::filesystem::exists(dir_.File("data/prefs.json")) &&
+               std::chrono::steady_clock::now() < deadline && !child.EndsWithin({})) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        const int ms = std::uniform_int_distribution<int>(0, 1200)(random_);
         std::this_thread::sleep_for(std::chrono::milliseconds(ms));
         child.Signal(SIGKILL);
         child.Wait();
