@@ -4,7 +4,7 @@ BUILD_DIR := build/$(PRESET)
 JOBS ?= $(shell nproc)
 RUN_ARGS ?=
 
-.PHONY: setup configure build run test bench format asan fuzz soak clean
+.PHONY: setup configure build run test bench format asan fuzz soak clean web-test
 
 setup:
 	@scripts/setup
@@ -40,6 +40,11 @@ soak: build
 	@cmake --preset asan >/dev/null
 	@cmake --build build/asan -j $(JOBS) --target juggle-runner
 	@scripts/soak
+
+# The browser tests: headless Chromium against build/web (make web), the native build beside it.
+web-test: build
+	@scripts/setup web
+	@node --test tests/browser/
 
 format:
 	@find app src tests bench fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i
