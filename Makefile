@@ -4,7 +4,7 @@ BUILD_DIR := build/$(PRESET)
 JOBS ?= $(shell nproc)
 RUN_ARGS ?=
 
-.PHONY: setup configure build run test bench format asan clean web web-serve
+.PHONY: setup configure build run test bench format asan clean web web-serve web-test
 
 setup:
 	@scripts/setup
@@ -37,6 +37,11 @@ web:
 WEB_PORT ?= 8080
 web-serve: web
 	@scripts/serve-web build/web $(WEB_PORT)
+
+# The browser tests: headless Chromium against build/web (make web), the native build beside it.
+web-test: build
+	@scripts/setup web
+	@node --test tests/browser/
 
 format:
 	@find app src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i

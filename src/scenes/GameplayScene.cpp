@@ -6,6 +6,7 @@
 #include "gameplay/BallPalette.h"
 #include "gameplay/CameraControler.h"
 #include "gameplay/GamePlayControler.h"
+#include "gameplay/ImpactFeedback.h"
 #include "gameplay/JuggleObjects.h"
 #include "gameplay/LevelDesigner.h"
 #include "gameplay/PlayerControler.h"
@@ -145,6 +146,7 @@ void AddCamera(platform::Scene& scene, platform::SceneObject& runner, game::Jugg
     follow->playerObject = &runner;
     follow->mc = camera;
     follow->jo = ring;
+    anchor.AddComponent<game::ImpactFeedback>()->shaken = &cameraObject;
 
     platform::SceneObject& sun = scene.CreateObject("Sun");
     sun.GetTransform().SetEulerAngles({50, -30, 0});
