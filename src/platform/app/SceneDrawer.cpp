@@ -10,7 +10,7 @@
 
 namespace platform {
 
-SceneDrawer::SceneDrawer(Engine& engine) : engine_(engine) {}
+SceneDrawer::SceneDrawer(Engine& engine) : EngineModule(FramePhase::Render), engine_(engine) {}
 
 SceneDrawer::~SceneDrawer() {
     // The owner detaches while its context lives; a renderer left here has lost its context,
@@ -45,7 +45,7 @@ void SceneDrawer::RequestCapture(std::string path, std::function<void(bool)> don
     captureDone_ = std::move(done);
 }
 
-void SceneDrawer::OnRender() {
+void SceneDrawer::Run() {
     if (!renderer_ || (filter_ && !filter_(engine_.FrameCount()) && capturePath_.empty())) {
         return;
     }

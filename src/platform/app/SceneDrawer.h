@@ -37,7 +37,7 @@ class SceneDrawer : public EngineModule {
     void RequestCapture(std::string path, std::function<void(bool written)> done = {});
     bool CapturePending() const { return !capturePath_.empty(); }
 
-    void OnRender() override;
+    void Run() override;
 
     // The draw list of the last drawn frame, and the bridge's CPU time on it.
     const RenderFrame& LastFrame() const { return frame_; }
