@@ -92,9 +92,12 @@ platform::SkinnedMeshRenderer& AddCharacter(platform::SceneObject& runner) {
     platform::SceneObject& body = engine.CreateObject("Body", &runner.GetTransform());
     auto* skin = body.AddComponent<platform::SkinnedMeshRenderer>(platform::BodyPart::WholeBody);
     skin->SetSharedMaterial(Paint("Skin", look.body));
-    AddHat(body, look);
-    AddPart(body, "Backpack", platform::MeshKind::Box, {0, 1.2f, -0.3f}, {0.5f, 0.55f, 0.25f},
-            {0.95f, 0.85f, 0.2f, 1});
+    skin->trim = look.trim;
+    // The hats were cut for a smaller head; the mount lifts them onto the figure's.
+    platform::SceneObject& mount = engine.CreateObject("HatMount", &body.GetTransform());
+    mount.GetTransform().SetLocalPosition({0, 0.08f, 0.02f});
+    mount.GetTransform().SetLocalScale({1.08f, 1.0f, 1.08f});
+    AddHat(mount, look);
     return *skin;
 }
 
