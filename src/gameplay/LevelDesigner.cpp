@@ -1,5 +1,8 @@
 #include "gameplay/LevelDesigner.h"
 
+#include <string>
+
+#include "platform/core/Assert.h"
 #include "platform/core/Engine.h"
 
 namespace game {
@@ -22,7 +25,11 @@ void LevelDesigner::Initialise(int count) {
     }
     levelIndex = StageForLevel(count, GetRandom());
     const size_t slot = static_cast<size_t>(levelIndex - 1);
-    if (slot < stages.size() && stages[slot]) {
+    // No stages at all is a bare track (tests); a hole in the list is a bug: the stage files
+    // are checked before the game starts.
+    JR_ASSERT(slot >= stages.size() || stages[slot] != nullptr,
+              "stage " + std::to_string(levelIndex) + " is missing from the list");
+    if (slot < stages.size()) {
         stageObject = engine.Instantiate(stages[slot], platform::Vector3(0, 0, 0),
                                          platform::Quaternion(1, 0, 0, 0));
     }

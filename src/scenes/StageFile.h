@@ -114,9 +114,9 @@ struct StageData {
 
 // Reads and checks a stage file. On failure `error` names the file and the field
 // ("stage3.json: obstacles[2].strength must be an integer in [1, 999]") and `stage` is unusable.
-bool LoadStageFile(const std::string& path, StageData& stage, std::string& error);
+[[nodiscard]] bool LoadStageFile(const std::string& path, StageData& stage, std::string& error);
 // The same for JSON text already read; `name` is used in messages.
-bool ParseStage(const std::string& text, const std::string& name, StageData& stage,
-                std::string& error);
+[[nodiscard]] bool ParseStage(const std::string& text, const std::string& name, StageData& stage,
+                              std::string& error);
 
 }  // namespace scenes

@@ -16,6 +16,6 @@ platform::TemplatePtr MakeStageTemplate(const StageData& stage, const std::strin
 // Stages 1..5 from assets/stages/stageN.json under `assetDir`. A stage whose file is missing or
 // wrong is reported with one error naming the file and the field, and left empty (the level
 // then plays without that stage).
-std::vector<platform::TemplatePtr> LoadStageTemplates(const std::string& assetDir);
+[[nodiscard]] std::vector<platform::TemplatePtr> LoadStageTemplates(const std::string& assetDir);
 
 }  // namespace scenes

@@ -242,7 +242,7 @@ TEST(StageFiles, PropsOfEveryTypeAreReadInTheirOwnLists) {
     EXPECT_EQ(props.slowMotion[0].z, 50.0f);
 }
 
-TEST(StageFiles, AMissingStageIsOneErrorAndTheLevelGoesOnWithoutIt) {
+TEST(StageFiles, AMissingStageFileIsOneErrorNamingIt) {
     platform::Log::Capture capture;
     std::vector<platform::TemplatePtr> stages = scenes::LoadStageTemplates("/nonexistent");
     ASSERT_EQ(stages.size(), 5u);
@@ -250,11 +250,24 @@ TEST(StageFiles, AMissingStageIsOneErrorAndTheLevelGoesOnWithoutIt) {
         EXPECT_EQ(s, nullptr);
     }
     EXPECT_EQ(capture.Count(platform::LogLevel::Error), 5u) << "one per stage file";
+    EXPECT_TRUE(capture.Contains("stage3.json"));
+}
 
+// The stage files are checked before the game starts, so a hole in the designer's list is a
+// bug: it stops the game saying which stage, rather than laying out a level without a track.
+TEST(StageFilesDeathTest, AHoleInTheStageListStopsTheGame) {
     testsupport::GameplayFixture f;
     platform::SceneObject& object = f.engine.CreateObject("Designer");
     auto* designer = object.AddComponent<game::LevelDesigner>();
-    designer->stages = stages;
+    designer->stages = std::vector<platform::TemplatePtr>(5, nullptr);
+    EXPECT_DEATH(designer->Initialise(1),
+                 "assertion failed at src/gameplay/LevelDesigner.cpp:[0-9]+: .*stage 1 is missing");
+}
+
+TEST(StageFiles, NoStagesAtAllIsABareTrack) {
+    testsupport::GameplayFixture f;
+    platform::SceneObject& object = f.engine.CreateObject("Designer");
+    auto* designer = object.AddComponent<game::LevelDesigner>();
     designer->Initialise(1);
     EXPECT_EQ(designer->levelIndex, 1);
     EXPECT_EQ(designer->StageObject(), nullptr);
