@@ -17,18 +17,29 @@ int LevelDesigner::StageForLevel(int level, platform::Random& random) {
     return random.Range(3, 5);
 }
 
+int LevelDesigner::UsableStage(int wanted) const {
+    const int count = static_cast<int>(stages.size());
+    for (int step = 0; step < count; ++step) {
+        const int slot = (wanted - 1 + step) % count;
+        if (stages[static_cast<size_t>(slot)]) {
+            return slot + 1;
+        }
+    }
+    return wanted;
+}
+
 void LevelDesigner::Initialise(int count) {
     platform::Engine& engine = GetEngine();
     if (platform::SceneObject* old = stageObject.Get()) {
         engine.Destroy(old);
         stageObject.Reset();
     }
-    levelIndex = StageForLevel(count, GetRandom());
+    levelIndex = UsableStage(StageForLevel(count, GetRandom()));
     const size_t slot = static_cast<size_t>(levelIndex - 1);
-    // No stages at all is a bare track (tests); a hole in the list is a bug: the stage files
-    // are checked before the game starts.
+    // No stages at all is a bare track (tests). Unusable slots are passed over above, and the
+    // start-up check lets no list without a usable stage through: finding none here is a bug.
     JR_ASSERT(slot >= stages.size() || stages[slot] != nullptr,
-              "stage " + std::to_string(levelIndex) + " is missing from the list");
+              "no usable stage for level " + std::to_string(count));
     if (slot < stages.size()) {
         stageObject = engine.Instantiate(stages[slot], platform::Vector3(0, 0, 0),
                                          platform::Quaternion(1, 0, 0, 0));

@@ -40,6 +40,10 @@ void SceneDrawer::Detach() {
     context_ = nullptr;
 }
 
+int SceneDrawer::LastDrawCalls() const {
+    return renderer_ ? renderer_->Stats().drawCalls : 0;
+}
+
 void SceneDrawer::RequestCapture(std::string path, std::function<void(bool)> done) {
     capturePath_ = std::move(path);
     captureDone_ = std::move(done);

@@ -45,6 +45,8 @@ class SceneDrawer : public EngineModule {
     // The bridge and the renderer's CPU time on the last drawn frame.
     double LastDrawSeconds() const { return drawSeconds_; }
     long FramesDrawn() const { return framesDrawn_; }
+    // GL draw calls of the last drawn frame (0 before the first).
+    int LastDrawCalls() const;
 
   private:
     Engine& engine_;
