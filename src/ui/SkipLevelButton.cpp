@@ -13,6 +13,7 @@ void SkipLevelButton::OnStart() {
     button = GetComponent<platform::ui::Button>();
     gamePlayControler = GetEngine().FindObjectOfType<GamePlayControler>();
     menuControler = GetEngine().FindObjectOfType<MainMenuControler>();
+    shownAt_ = GetTime().unscaledTime;
     if (button) {
         button->AddListener(*this, &SkipLevelButton::SkipLevel);
     }
@@ -33,6 +34,9 @@ void SkipLevelButton::OnUpdate() {
 
 void SkipLevelButton::SkipLevel() {
     if (!gamePlayControler || !gamePlayControler->gameControler) {
+        return;
+    }
+    if (GetTime().unscaledTime - shownAt_ < kArmingSeconds) {
         return;
     }
     GameControler& state = *gamePlayControler->gameControler;
