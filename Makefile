@@ -4,7 +4,7 @@ BUILD_DIR := build/$(PRESET)
 JOBS ?= $(shell nproc)
 RUN_ARGS ?=
 
-.PHONY: setup configure build run test bench format asan clean
+.PHONY: setup configure build run test bench format asan clean web-test
 
 setup:
 	@scripts/setup
@@ -26,6 +26,11 @@ asan:
 
 bench: build
 	@for b in $(BUILD_DIR)/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2 || exit 1; done
+
+# The browser tests: headless Chromium against build/web (make web), the native build beside it.
+web-test: build
+	@scripts/setup web
+	@node --test tests/browser/
 
 format:
 	@find app src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i

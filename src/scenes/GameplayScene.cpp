@@ -6,11 +6,13 @@
 #include "gameplay/BallPalette.h"
 #include "gameplay/CameraControler.h"
 #include "gameplay/GamePlayControler.h"
+#include "gameplay/ImpactFeedback.h"
 #include "gameplay/JuggleObjects.h"
 #include "gameplay/LevelDesigner.h"
 #include "gameplay/PlayerControler.h"
 #include "gameplay/Shoot.h"
 #include "platform/anim/Animator.h"
+#include "platform/core/AssetRoot.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
@@ -144,6 +146,7 @@ void AddCamera(platform::Scene& scene, platform::SceneObject& runner, game::Jugg
     follow->playerObject = &runner;
     follow->mc = camera;
     follow->jo = ring;
+    anchor.AddComponent<game::ImpactFeedback>()->shaken = &cameraObject;
 
     platform::SceneObject& sun = scene.CreateObject("Sun");
     sun.GetTransform().SetEulerAngles({50, -30, 0});
@@ -212,7 +215,7 @@ void BuildGameplayScene(platform::SceneBuild& build) {
 
     platform::SceneObject& bootstrap = scene.CreateObject("GamePlay");
     auto* designer = bootstrap.AddComponent<game::LevelDesigner>();
-    designer->stages = LoadStageTemplates(JR_ASSET_DIR);
+    designer->stages = LoadStageTemplates(platform::AssetRoot());
     bootstrap.AddComponent<game::GamePlayControler>();
     // Balls and the runner wear what the player chose in the shop.
     auto* palette = bootstrap.AddComponent<game::BallPalette>();

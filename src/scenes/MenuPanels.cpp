@@ -10,6 +10,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Template.h"
 #include "platform/render/Sprites.h"
+#include "platform/render/SymbolSprite.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -24,6 +25,7 @@
 #include "state/Objects.h"
 #include "ui/CartButton.h"
 #include "ui/CartContainer.h"
+#include "ui/ColourBlindToggle.h"
 #include "ui/FireOptionButton.h"
 #include "ui/ObjectButtons.h"
 #include "ui/ObjectUpdate.h"
@@ -164,14 +166,21 @@ SettingsParts AddSettings(SceneObject& canvas) {
         Toggle(*panel, "SoundButton",
                CachedSprite("soundOff", [] { return platform::Sprites::SoundIcon(150, false); }),
                CachedSprite("soundOn", [] { return platform::Sprites::SoundIcon(150, true); }),
-               {-170, 110});
+               {-265, 110});
     ui::Button& haptic = Toggle(
         *panel, "HapticButton",
         CachedSprite("vibrationOff", [] { return platform::Sprites::VibrationIcon(150, false); }),
         CachedSprite("vibrationOn", [] { return platform::Sprites::VibrationIcon(150, true); }),
-        {170, 110});
-    Label(*panel, "SoundLabel", "SOUND", 44, {0.5f, 0.5f}, {300, 60}, {-170, -40});
-    Label(*panel, "HapticLabel", "VIBRATION", 44, {0.5f, 0.5f}, {300, 60}, {170, -40});
+        {0, 110});
+    // Symbols on balls, blocks and the ring chip for players who cannot tell the colours apart.
+    ui::Button& symbols = Toggle(
+        *panel, "ColourBlindButton",
+        CachedSprite("symbolsOff", [] { return platform::SymbolTrio(150, false); }),
+        CachedSprite("symbolsOn", [] { return platform::SymbolTrio(150, true); }), {265, 110});
+    symbols.Owner().AddComponent<game::ColourBlindToggle>();
+    Label(*panel, "SoundLabel", "SOUND", 40, {0.5f, 0.5f}, {260, 60}, {-265, -40});
+    Label(*panel, "HapticLabel", "VIBRATION", 40, {0.5f, 0.5f}, {260, 60}, {0, -40});
+    Label(*panel, "ColourBlindLabel", "SYMBOLS", 40, {0.5f, 0.5f}, {260, 60}, {265, -40});
     ui::Button& close =
         PillButton(*panel, "CloseButton", "CLOSE", kRed, {0.5f, 0.0f}, {420, 130}, {0, 120});
     // A door to the paint-splat playground, a separate little scene of its own.

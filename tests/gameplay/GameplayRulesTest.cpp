@@ -13,6 +13,7 @@
 #include "gameplay/JuggleObjects.h"
 #include "gameplay/LevelDesigner.h"
 #include "gameplay/Player.h"
+#include "platform/core/AssetRoot.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "scenes/GameplayTemplates.h"
@@ -129,8 +130,7 @@ TEST(StageFiles, ShippedStagesLoad) {
         scenes::StageData stage;
         std::string error;
         EXPECT_TRUE(scenes::LoadStageFile(
-            std::string(JR_ASSET_DIR) + "/stages/stage" + std::to_string(n) + ".json", stage,
-            error))
+            platform::AssetPath("stages/stage" + std::to_string(n) + ".json"), stage, error))
             << error;
     }
 }
