@@ -109,6 +109,25 @@ TEST(OpenMenuPanels, AnOpenPanelKeepsTheOtherMenuButtonsAndEscapeAway) {
     EXPECT_TRUE(scene.Shown("CartObjectPannel"));
 }
 
+TEST(OpenMenuPanels, ClosingTheShopShowsTapToStartOnlyBeforeTheRun) {
+    RealScene scene(3, 10);
+    const auto closeShop = [&scene] {
+        scene.hud.TapOn(
+            scene.hud.Find("CartObjectPannel")->GetTransform().Find("Panel/CloseButton")->Object());
+    };
+    scene.Tap("CartButton");
+    EXPECT_FALSE(scene.Shown("StartupContainer"));
+    closeShop();
+    EXPECT_TRUE(scene.Shown("StartupContainer")) << "before the first tap";
+    scene.hud.TapTrack();
+    ASSERT_TRUE(scene.hud.State().GameStart());
+    scene.hud.Frames(2);
+    scene.Tap("CartButton");
+    closeShop();
+    scene.hud.Frames(2);
+    EXPECT_FALSE(scene.Shown("StartupContainer")) << "during the run";
+}
+
 TEST(OpeningCurtain, MenuButtonsUnderItDoNothingUntilItHasOpened) {
     HudScene hud(hudtest::StoredLevelAndCoins(3, 100));
     scenes::RegisterGameScenes(hud.engine.Scenes());
