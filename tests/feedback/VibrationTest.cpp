@@ -77,8 +77,9 @@ TEST_F(VibrationTest, HapticOffDropsEverythingUntilSwitchedOnAgain) {
     EXPECT_EQ(haptics.delivered, (Labels{"Success", "MediumImpact"}));
 }
 
-// The stored vibration switch is only applied when the player toggles it in the settings panel.
-TEST_F(VibrationTest, StoredSwitchOffDoesNotSilenceAFreshStart) {
+// Requests do not read the stored switch: the sound player hands it to the package at start
+// and the settings panel when the player toggles it.
+TEST_F(VibrationTest, RequestsDoNotReadTheStoredSwitch) {
     testing::ScopedMemoryStore scoped;
     Settings settings;
     settings.SetHapticStatus(false);
