@@ -1,6 +1,8 @@
 #pragma once
 // The engine's warning log: one line per message on standard error, with a level.
 // Tests capture messages with Log::Capture to check what a piece of code reported.
+// Debug messages are diagnostics for developers (a scene set up oddly, say): they stay out of
+// the normal output unless the minimum level is lowered to Debug; captures always see them.
 
 #include <functional>
 #include <string>
@@ -8,7 +10,7 @@
 
 namespace platform {
 
-enum class LogLevel { Info, Warning, Error };
+enum class LogLevel { Debug, Info, Warning, Error };
 
 struct LogMessage {
     LogLevel level = LogLevel::Info;
@@ -17,12 +19,13 @@ struct LogMessage {
 
 class Log {
   public:
+    static void Debug(const std::string& text);
     static void Info(const std::string& text);
     static void Warning(const std::string& text);
     static void Error(const std::string& text);
     static void Write(LogLevel level, const std::string& text);
 
-    // Messages below this level are dropped (default: Info, all pass).
+    // Messages below this level are dropped (default: Info, all but Debug pass).
     static void SetMinimumLevel(LogLevel level);
 
     // While alive, every message is also kept here; stderr output is muted unless echo is set.
