@@ -28,6 +28,7 @@
 #include "platform/services/FilePreferenceStore.h"
 #include "platform/services/JsonLinesAnalytics.h"
 #include "platform/services/JsonLinesAppEvents.h"
+#include "platform/services/PreferenceFlush.h"
 #include "scenes/ProcessObjects.h"
 #include "scenes/SceneRegistry.h"
 #include "state/Constants.h"
@@ -184,6 +185,7 @@ struct Session {
         services.appEvents = &appEvents;
         services.haptics = &haptics;
         services.audio = audio.get();
+        engine.GetModule<platform::PreferenceFlush>();
     }
     ~Session() {
         Detach();

@@ -3,6 +3,7 @@
 // time, input, random numbers and the modules that plug into the loop. One Engine per run
 // (tests make as many as they like); everything reaches it through its objects.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -112,6 +113,7 @@ class Engine {
         auto module = std::make_unique<T>(*this);
         T& ref = *module;
         moduleIndex_[std::type_index(typeid(T))] = modules_.size();
+        phases_[static_cast<size_t>(ref.Phase())].push_back(&ref);
         modules_.push_back(std::move(module));
         return ref;
     }
@@ -148,6 +150,7 @@ class Engine {
     // Frame phases.
     void AdvanceTime(double realDeltaSeconds);
     void RunFixedSteps();
+    void RunPhase(FramePhase phase);
     void RunStarts();
     void RunUpdates();
     void EndOfFrame();
@@ -191,6 +194,8 @@ class Engine {
 
     std::vector<std::unique_ptr<EngineModule>> modules_;
     std::unordered_map<std::type_index, size_t> moduleIndex_;
+    // The modules of each phase, in the order they were made.
+    std::array<std::vector<EngineModule*>, kFramePhaseCount> phases_;
 
     // Declared last: scenes are destroyed first, while the lists above still exist.
     SceneManager scenes_;

@@ -45,7 +45,7 @@ class Physics : public EngineModule {
     // Colliders currently in the Bullet world.
     std::size_t BodyCount() const;
 
-    void OnFixedStep() override;
+    void Run() override;
 
   private:
     struct World;  // the Bullet side

@@ -48,7 +48,7 @@ class Physics2D : public EngineModule {
     void SyncTransforms();
     std::size_t BodyCount() const;
 
-    void OnFixedStep() override;
+    void Run() override;
 
   private:
     friend class Collider2D;
