@@ -60,14 +60,13 @@ void BuildChip(SceneObject& canvas) {
 }
 
 void BuildHint(SceneObject& canvas) {
-    SceneObject& hint = layout::CreateAt(canvas, "Hint", {0.5f, 0.66f}, {1000, 110});
-    Picture(hint, Backing(1000, 110, 55), kDim);
+    // Narrow enough for the slimmest phone canvas.
+    SceneObject& hint = layout::CreateAt(canvas, "Hint", {0.5f, 0.66f}, {900, 110});
+    Picture(hint, Backing(900, 110, 55), kDim);
     SceneObject& lineObject = layout::CreateStretched(hint, "Line", 16.0f);
-    ui::Text& line = layout::AddText(lineObject, "", 44);
+    // One line: the longest hint fits the box at this size.
+    ui::Text& line = layout::AddText(lineObject, "", 38);
     line.bold = true;
-    line.bestFit = true;
-    line.minFontSize = 24;
-    line.maxFontSize = 46;
     hint.SetActive(false);
     auto* hints = canvas.AddComponent<game::TeachingHints>();
     hints->hint = &hint;
