@@ -165,7 +165,7 @@ TEST(SkipDoubleTap, ADoubleTapSkipsOneLevelAndChargesOnce) {
 TEST(LevelAfterLoading, ATapThatReachesTheLevelBeforeItIsShownDoesNotStartTheRun) {
     HudScene hud(hudtest::StoredLevelAndCoins(1, 0));
     scenes::RegisterGameScenes(hud.engine.Scenes());
-    hud.engine.Scenes().LoadSceneNow(scenes::kStartupSceneName);
+    ASSERT_TRUE(hud.engine.Scenes().LoadSceneNow(scenes::kStartupSceneName));
     // The player taps all through the loading screen; the last tap reaches the level in its
     // first frame, as a tap made during the slow frame that swaps the scenes does.
     for (int frame = 0; frame < 600 && !hud.engine.FindObjectOfType<game::GamePlayControler>();
