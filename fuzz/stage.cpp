@@ -1,11 +1,14 @@
-// The stage reader: every stage it accepts keeps the ranges the stage format promises, so the
-// track builder can trust what it is given.
+// The stage reader: every stage it accepts keeps the ranges and the limits the stage format
+// promises, so the track builder can trust what it is given. The same input also goes to the
+// stage list reader, whose names must be plain file names.
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "FuzzCheck.h"
 #include "scenes/StageFile.h"
+#include "scenes/StageList.h"
 
 namespace {
 
@@ -13,10 +16,26 @@ bool Within(float value, float lo, float hi) {
     return value >= lo && value <= hi;
 }
 
+void CheckStageList(const std::string& text) {
+    std::vector<std::string> files;
+    std::string error;
+    if (!scenes::ParseStageList(text, "stages.json", files, error)) {
+        fuzz::Require(error.rfind("stages.json: ", 0) == 0, "a refused list names its file");
+        return;
+    }
+    fuzz::Require(!files.empty() && files.size() <= scenes::kMaxStages, "1 to 100 stages");
+    for (const std::string& file : files) {
+        fuzz::Require(file.find('/') == std::string::npos && file[0] != '.' && file.size() > 5 &&
+                          file.substr(file.size() - 5) == ".json",
+                      "stage names are plain .json file names in the stage folder");
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
+    CheckStageList(text);
     scenes::StageData stage;
     std::string error;
     if (!scenes::ParseStage(text, "fuzz.json", stage, error)) {
@@ -47,6 +66,51 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const auto& m : stage.multipliers) {
         fuzz::Require(Within(m.x, -4, 4) && Within(m.z, 0, end), "multipliers lie on the track");
         fuzz::Require(m.base >= 1 && m.base <= 10, "multiplier bases are 1 to 10");
+    }
+    const scenes::StageLimits& limits = scenes::kStageLimits;
+    fuzz::Require(stage.ballRows.size() <= limits.ballRows &&
+                      stage.obstacles.size() <= limits.obstacles &&
+                      stage.enemyGroups.size() <= limits.enemyGroups &&
+                      stage.multipliers.size() <= limits.multipliers,
+                  "no list is longer than a stage holds");
+    int balls = 0, enemies = 0;
+    for (const auto& row : stage.ballRows) {
+        balls += row.count;
+    }
+    for (const auto& g : stage.enemyGroups) {
+        enemies += g.count;
+    }
+    fuzz::Require(balls <= limits.balls && enemies <= limits.enemies,
+                  "no more balls and enemies than a stage holds");
+    const scenes::StageProps& props = stage.props;
+    fuzz::Require(props.rotating.size() + props.oscillating.size() + props.jumping.size() +
+                          props.following.size() + props.slowMotion.size() <=
+                      limits.props,
+                  "no more props than a stage holds");
+    for (const auto& p : props.rotating) {
+        fuzz::Require(Within(p.x, -16, 16) && Within(p.z, 0, end), "scenery stands by the track");
+        fuzz::Require(
+            Within(p.width, 0.2f, 10) && Within(p.height, 0.2f, 20) && Within(p.speed, -720, 720),
+            "turning scenery keeps its sizes and speed");
+    }
+    for (const auto& p : props.oscillating) {
+        fuzz::Require(Within(p.z, 0, end) && Within(p.width, 0.5f, 8) &&
+                          Within(p.magnitude, 0, 8) && Within(p.frequency, -20, 20),
+                      "swinging blocks keep their ranges");
+        fuzz::Require(Within(p.minX, -4, 4) && Within(p.maxX, p.minX, 4),
+                      "a swinging block stays on the track");
+        fuzz::Require(p.strength >= 1 && p.strength <= 999 && p.kind >= 0 && p.kind <= 12,
+                      "swinging obstacles keep strength and kind");
+    }
+    for (const auto& p : props.jumping) {
+        fuzz::Require(Within(p.x, -16, 16) && Within(p.z, 0, end) && Within(p.size, 0.2f, 3),
+                      "hoppers keep their ranges");
+    }
+    for (const auto& p : props.following) {
+        fuzz::Require(Within(p.width, 0.5f, 8), "the glow keeps its width");
+    }
+    for (const auto& p : props.slowMotion) {
+        fuzz::Require(Within(p.z, 0, end), "slow-motion lines lie on the track");
     }
     return 0;
 }

@@ -14,13 +14,24 @@ int LevelDesigner::StageForLevel(int level, platform::Random& random) {
     return random.Range(3, 5);
 }
 
+int LevelDesigner::UsableStage(int wanted) const {
+    const int count = static_cast<int>(stages.size());
+    for (int step = 0; step < count; ++step) {
+        const int slot = (wanted - 1 + step) % count;
+        if (stages[static_cast<size_t>(slot)]) {
+            return slot + 1;
+        }
+    }
+    return wanted;
+}
+
 void LevelDesigner::Initialise(int count) {
     platform::Engine& engine = GetEngine();
     if (platform::SceneObject* old = stageObject.Get()) {
         engine.Destroy(old);
         stageObject.Reset();
     }
-    levelIndex = StageForLevel(count, GetRandom());
+    levelIndex = UsableStage(StageForLevel(count, GetRandom()));
     const size_t slot = static_cast<size_t>(levelIndex - 1);
     if (slot < stages.size() && stages[slot]) {
         stageObject = engine.Instantiate(stages[slot], platform::Vector3(0, 0, 0),

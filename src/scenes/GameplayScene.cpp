@@ -12,7 +12,6 @@
 #include "gameplay/PlayerControler.h"
 #include "gameplay/Shoot.h"
 #include "platform/anim/Animator.h"
-#include "platform/core/AssetRoot.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
@@ -31,7 +30,7 @@
 #include "scenes/GameplayTemplates.h"
 #include "scenes/RunnerAnimatorController.h"
 #include "scenes/ShopItems.h"
-#include "scenes/StageTemplates.h"
+#include "scenes/StageSet.h"
 #include "scenes/TrackPieces.h"
 
 namespace scenes {
@@ -232,12 +231,12 @@ void SetGameplayHudBuilder(GameplayHudBuilder builder) {
     HudBuilder() = std::move(builder);
 }
 
-void BuildGameplayScene(platform::SceneBuild& build) {
+void BuildGameplayScene(platform::SceneBuild& build, const StageSet& stages) {
     platform::Scene& scene = build.GetScene();
 
     platform::SceneObject& bootstrap = scene.CreateObject("GamePlay");
     auto* designer = bootstrap.AddComponent<game::LevelDesigner>();
-    designer->stages = LoadStageTemplates(platform::AssetRoot());
+    designer->stages = stages.Templates();
     bootstrap.AddComponent<game::GamePlayControler>();
     // Balls and the runner wear what the player chose in the shop.
     auto* palette = bootstrap.AddComponent<game::BallPalette>();

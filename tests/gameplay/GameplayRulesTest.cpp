@@ -242,24 +242,6 @@ TEST(StageFiles, PropsOfEveryTypeAreReadInTheirOwnLists) {
     EXPECT_EQ(props.slowMotion[0].z, 50.0f);
 }
 
-TEST(StageFiles, AMissingStageIsOneErrorAndTheLevelGoesOnWithoutIt) {
-    platform::Log::Capture capture;
-    std::vector<platform::TemplatePtr> stages = scenes::LoadStageTemplates("/nonexistent");
-    ASSERT_EQ(stages.size(), 5u);
-    for (const auto& s : stages) {
-        EXPECT_EQ(s, nullptr);
-    }
-    EXPECT_EQ(capture.Count(platform::LogLevel::Error), 5u) << "one per stage file";
-
-    testsupport::GameplayFixture f;
-    platform::SceneObject& object = f.engine.CreateObject("Designer");
-    auto* designer = object.AddComponent<game::LevelDesigner>();
-    designer->stages = stages;
-    designer->Initialise(1);
-    EXPECT_EQ(designer->levelIndex, 1);
-    EXPECT_EQ(designer->StageObject(), nullptr);
-}
-
 class RecordingParameters : public game::AnimationParameters {
   public:
     void SetBool(const std::string& name, bool value) override {
