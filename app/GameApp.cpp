@@ -88,6 +88,9 @@ bool ChooseInput(const AppOptions& options, InputChoice& choice, std::string& er
 }
 
 bool DisplayPresent() {
+#if defined(__EMSCRIPTEN__)
+    return true;  // the page's canvas
+#endif
     const char* x11 = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     return (x11 && *x11) || (wayland && *wayland);
@@ -156,6 +159,102 @@ bool EverythingSaved(const platform::FilePreferenceStore& preferences,
     return saved;
 }
 
+// Everything a run owns. It lives on the heap because in the browser the frames run after
+// RunGame has returned. Torn down in reverse: first the scenes (their components may still use
+// the services) and the engine's hold on the services, then the services, the engine last.
+struct Session {
+    Session(const std::string& dataDir, std::uint32_t seed, int width, int height, bool windowed)
+        : engine({.seed = seed, .screenWidth = width, .screenHeight = height}),
+          preferences(dataDir),
+          eventLog(dataDir,
+                   [this] {
+                       return platform::EventStamp{engine.FrameCount(), engine.GetTime().time};
+                   }),
+          analytics(eventLog),
+          appEvents(eventLog),
+          // Sound in a window (silent, said once in the log, when no device opens); headless
+          // runs keep the same voice state and timing on the null device.
+          audio(windowed ? platform::CreateAudioDevice()
+                         : std::make_unique<platform::NullAudioDevice>()) {
+        game::StaticMethods::SetStore(&preferences);
+        game::Vibration::SetHaptics(&haptics);
+        platform::Services& services = engine.GetServices();
+        services.preferences = &preferences;
+        services.analytics = &analytics;
+        services.appEvents = &appEvents;
+        services.haptics = &haptics;
+        services.audio = audio.get();
+    }
+    ~Session() {
+        Detach();
+        engine.GetInput().SetObserver({});
+    }
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    // The scenes go (the last save happens as they do) and the engine forgets the services.
+    void Detach() {
+        if (detached) {
+            return;
+        }
+        detached = true;
+        engine.Scenes().UnloadAll();
+        if (engine.GetServices().preferences) {
+            engine.GetServices().preferences->Flush();
+        }
+        engine.GetServices() = platform::Services{};
+        game::Vibration::SetHaptics(nullptr);
+        game::StaticMethods::SetStore(nullptr);
+    }
+
+    // The --summary line: the engine's state, the level and the coins.
+    std::string Summary() const {
+        nlohmann::json summary = engine.Summary();
+        int level = preferences.GetInt(game::Constants::s_strCurrentLevelDataString);
+        summary["level"] = level == 0 ? 1 : level;
+        summary["coins"] = preferences.GetInt(game::Constants::s_strCoinCountDataString);
+        return summary.dump();
+    }
+
+    platform::Engine engine;
+    platform::FilePreferenceStore preferences;
+    platform::EventLog eventLog;
+    platform::JsonLinesAnalytics analytics;
+    platform::JsonLinesAppEvents appEvents;
+    platform::DeviceHaptics haptics;
+    std::unique_ptr<platform::AudioDevice> audio;
+    std::unique_ptr<platform::InputRecorder> recorder;
+    bool detached = false;
+    int exitCode = 0;
+};
+
+// What follows the frames: the headless run when no window opened, the summary, the last save.
+int FinishRun(Session& session, const AppOptions& options, bool windowed,
+              const platform::WindowResult& window) {
+    int exitCode = 0;
+    if (windowed && !window.opened) {
+        platform::Log::Warning("no window (" + window.error + "); running headless instead");
+    } else if (windowed && window.screenshotFailed) {
+        exitCode = 1;
+    }
+    if (!windowed || !window.opened) {
+        exitCode = RunWithoutWindow(session.engine, options);
+    }
+    if (options.summary) {
+        std::cout << session.Summary() << std::endl;
+    }
+    if (int signal = platform::StopSignals::Received()) {
+        platform::Log::Info(std::string("stopped by ") + platform::StopSignals::Name(signal));
+    }
+    // The last save happens as the scenes go; what it could not write makes the run a failure.
+    session.Detach();
+    if (!EverythingSaved(session.preferences, session.eventLog, session.recorder.get()) &&
+        exitCode == 0) {
+        exitCode = 1;
+    }
+    return exitCode;
+}
+
 }  // namespace
 
 int RunGame(const AppOptions& given) {
@@ -188,50 +287,10 @@ int RunGame(const AppOptions& given) {
     }
 
     std::uint32_t seed = input.replaySeed.value_or(options.seed.value_or(FreshSeed()));
-    platform::Engine engine(
-        {.seed = seed, .screenWidth = options.width, .screenHeight = options.height});
-
-    platform::FilePreferenceStore preferences(dataDir);
-    platform::EventLog eventLog(dataDir, [&engine] {
-        return platform::EventStamp{engine.FrameCount(), engine.GetTime().time};
-    });
-    platform::JsonLinesAnalytics analytics(eventLog);
-    platform::JsonLinesAppEvents appEvents(eventLog);
-    platform::DeviceHaptics haptics;
     const bool windowed = !options.headless && DisplayPresent();
-    // Sound in a window (silent, said once in the log, when no device opens); headless runs
-    // keep the same voice state and timing on the null device.
-    std::unique_ptr<platform::AudioDevice> audio =
-        windowed ? platform::CreateAudioDevice() : std::make_unique<platform::NullAudioDevice>();
-
-    game::StaticMethods::SetStore(&preferences);
-    game::Vibration::SetHaptics(&haptics);
-    platform::Services& services = engine.GetServices();
-    services.preferences = &preferences;
-    services.analytics = &analytics;
-    services.appEvents = &appEvents;
-    services.haptics = &haptics;
-    services.audio = audio.get();
-    // The services are declared after the engine and so die before it: on every way out, the
-    // scenes go (their components may still use the services) and the engine forgets them.
-    struct ServicesDetach {
-        platform::Engine& engine;
-        bool done = false;
-        ~ServicesDetach() { Detach(); }
-        void Detach() {
-            if (done) {
-                return;
-            }
-            done = true;
-            engine.Scenes().UnloadAll();
-            if (engine.GetServices().preferences) {
-                engine.GetServices().preferences->Flush();
-            }
-            engine.GetServices() = platform::Services{};
-            game::Vibration::SetHaptics(nullptr);
-            game::StaticMethods::SetStore(nullptr);
-        }
-    } detach{engine};
+    auto session =
+        std::make_shared<Session>(dataDir, seed, options.width, options.height, windowed);
+    platform::Engine& engine = session->engine;
 
     RegisterGameScenes(engine.Scenes());
     // A replay begins where its recording began; naming another scene cannot reproduce it.
@@ -266,64 +325,44 @@ int RunGame(const AppOptions& given) {
     }
     engine.GetInput().SetSource(input.source);
 
-    std::unique_ptr<platform::InputRecorder> recorder;
     if (!options.recordFile.empty()) {
-        recorder = std::make_unique<platform::InputRecorder>(options.recordFile, JR_VERSION, seed,
-                                                             firstScene);
-        if (!recorder->Ok()) {
-            return Fail("--record: " + recorder->Error());
+        session->recorder = std::make_unique<platform::InputRecorder>(options.recordFile,
+                                                                      JR_VERSION, seed, firstScene);
+        platform::InputRecorder& recorder = *session->recorder;
+        if (!recorder.Ok()) {
+            return Fail("--record: " + recorder.Error());
         }
-        engine.GetInput().SetObserver([&](long frame, const platform::InputFrame& f) {
-            recorder->Record(frame, f, engine.ScreenWidth(), engine.ScreenHeight());
-        });
+        engine.GetInput().SetObserver(
+            [&recorder, &engine](long frame, const platform::InputFrame& f) {
+                recorder.Record(frame, f, engine.ScreenWidth(), engine.ScreenHeight());
+            });
     }
 
     engine.Scenes().LoadSceneNow(firstScene);
-    int exitCode = 0;
-    bool ranInWindow = false;
-    if (windowed) {
-        platform::WindowOptions window;
-        window.width = options.width;
-        window.height = options.height;
-        window.fullscreen = options.fullscreen;
-        window.frames = options.frames;
-        // Recorded and scripted input is stamped by frame: step the same 1/60 s a headless run
-        // does, so a replay reaches the same state in a window and without one.
-        window.fixedFrameTime = !options.recordFile.empty() || input.source != nullptr;
-        window.deviceInput = input.source == nullptr;
-        window.screenshotFile = options.screenshotFile;
-        window.screenshotFrame = options.screenshotFrame;
-        window.dataDir = dataDir;
-        window.audio = audio.get();
-        window.startedAt = startedAt;
-        platform::WindowResult result = platform::RunWindow(engine, window);
-        ranInWindow = result.opened;
-        if (!result.opened) {
-            platform::Log::Warning("no window (" + result.error + "); running headless instead");
-        } else if (result.screenshotFailed) {
-            exitCode = 1;
-        }
+    if (!windowed) {
+        return FinishRun(*session, options, windowed, {});
     }
-    if (!ranInWindow) {
-        exitCode = RunWithoutWindow(engine, options);
-    }
-
-    if (options.summary) {
-        nlohmann::json summary = engine.Summary();
-        int level = preferences.GetInt(game::Constants::s_strCurrentLevelDataString);
-        summary["level"] = level == 0 ? 1 : level;
-        summary["coins"] = preferences.GetInt(game::Constants::s_strCoinCountDataString);
-        std::cout << summary.dump() << std::endl;
-    }
-    if (int signal = platform::StopSignals::Received()) {
-        platform::Log::Info(std::string("stopped by ") + platform::StopSignals::Name(signal));
-    }
-    // The last save happens as the scenes go; what it could not write makes the run a failure.
-    detach.Detach();
-    if (!EverythingSaved(preferences, eventLog, recorder.get()) && exitCode == 0) {
-        exitCode = 1;
-    }
-    return exitCode;
+    platform::WindowOptions window;
+    window.width = options.width;
+    window.height = options.height;
+    window.fullscreen = options.fullscreen;
+    window.frames = options.frames;
+    // Recorded and scripted input is stamped by frame: step the same 1/60 s a headless run
+    // does, so a replay reaches the same state in a window and without one.
+    window.fixedFrameTime = !options.recordFile.empty() || input.source != nullptr;
+    window.deviceInput = input.source == nullptr;
+    window.screenshotFile = options.screenshotFile;
+    window.screenshotFrame = options.screenshotFrame;
+    window.dataDir = dataDir;
+    window.audio = session->audio.get();
+    window.startedAt = startedAt;
+    window.summary = [raw = session.get()] { return raw->Summary(); };
+    // On the desktop the frames have run when StartWindow returns; in the browser they run
+    // later, and the session lives on in the callback until they end.
+    platform::StartWindow(engine, window, [session, options](const platform::WindowResult& r) {
+        session->exitCode = FinishRun(*session, options, true, r);
+    });
+    return session->exitCode;
 }
 
 }  // namespace scenes

@@ -16,4 +16,10 @@ void SlowMotion::OnUpdate() {
     time.timeScale = platform::math::Clamp01(time.timeScale);
 }
 
+void SlowMotion::OnDestroy() {
+    platform::Time& time = GetEngine().GetTime();
+    time.timeScale = 1.0f;
+    time.fixedDeltaTime = kBaseFixedStep;
+}
+
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "gameplay/PlayerControler.h"
 #include "gameplay/Shoot.h"
 #include "platform/anim/Animator.h"
+#include "platform/core/AssetRoot.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
@@ -212,7 +213,7 @@ void BuildGameplayScene(platform::SceneBuild& build) {
 
     platform::SceneObject& bootstrap = scene.CreateObject("GamePlay");
     auto* designer = bootstrap.AddComponent<game::LevelDesigner>();
-    designer->stages = LoadStageTemplates(JR_ASSET_DIR);
+    designer->stages = LoadStageTemplates(platform::AssetRoot());
     bootstrap.AddComponent<game::GamePlayControler>();
     // Balls and the runner wear what the player chose in the shop.
     auto* palette = bootstrap.AddComponent<game::BallPalette>();

@@ -53,6 +53,24 @@ class FieldReader {
         out = value->get<bool>();
         return true;
     }
+    // A string that must be one of `choices`; `out` is its index there.
+    bool Choice(const char* field, const std::vector<std::string>& choices, int& out) {
+        const json* value = Find(field);
+        if (!value) {
+            return false;
+        }
+        for (size_t i = 0; value->is_string() && i < choices.size(); ++i) {
+            if (value->get<std::string>() == choices[i]) {
+                out = static_cast<int>(i);
+                return true;
+            }
+        }
+        std::string names;
+        for (const std::string& choice : choices) {
+            names += (names.empty() ? "\"" : ", \"") + choice + "\"";
+        }
+        return Fail(field, "must be one of " + names);
+    }
     const json* Array(const char* field) {
         const json* value = Find(field);
         if (value && !value->is_array()) {
@@ -95,10 +113,12 @@ class FieldReader {
 };
 
 constexpr float kHalfWidth = 4.0f;
+// Scenery may stand on the banks beside the track.
+constexpr float kSceneryHalfWidth = 16.0f;
 
-template <class T, class ReadOne>
-bool ReadList(FieldReader& top, const json& root, const char* field, std::string& error,
-              std::vector<T>& out, ReadOne readOne) {
+// Runs `readOne` on a reader for each object of the list `field`.
+template <class ReadOne>
+bool ReadEach(FieldReader& top, const char* field, std::string& error, ReadOne readOne) {
     const json* list = top.Array(field);
     if (!list) {
         return false;
@@ -111,14 +131,97 @@ bool ReadList(FieldReader& top, const json& root, const char* field, std::string
             return false;
         }
         FieldReader reader(item, where + ".", error);
+        if (!readOne(reader)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+template <class T, class ReadOne>
+bool ReadList(FieldReader& top, const char* field, std::string& error, std::vector<T>& out,
+              ReadOne readOne) {
+    return ReadEach(top, field, error, [&out, &readOne](FieldReader& reader) {
         T value;
         if (!readOne(reader, value)) {
             return false;
         }
         out.push_back(value);
+        return true;
+    });
+}
+
+bool ReadRotatingProp(FieldReader& r, float end, StageProps& props) {
+    StageRotatingProp prop;
+    int shape = 0;
+    bool ok = r.Number("x", -kSceneryHalfWidth, kSceneryHalfWidth, prop.x) &&
+              r.Number("z", 0.0f, end, prop.z) &&
+              r.Choice("shape", {"box", "sphere", "cylinder", "capsule"}, shape) &&
+              r.Number("width", 0.2f, 10.0f, prop.width) &&
+              r.Number("height", 0.2f, 20.0f, prop.height) &&
+              r.Number("speed", -720.0f, 720.0f, prop.speed);
+    prop.shape = static_cast<PropShape>(shape);
+    if (ok) {
+        props.rotating.push_back(prop);
     }
-    (void)root;
-    return true;
+    return ok;
+}
+
+bool ReadOscillator(FieldReader& r, float end, StageProps& props) {
+    StageOscillator prop;
+    bool ok = r.Number("z", 0.0f, end, prop.z) &&
+              r.Number("width", 0.5f, 2 * kHalfWidth, prop.width) &&
+              r.Number("magnitude", 0.0f, 2 * kHalfWidth, prop.magnitude) &&
+              r.Number("frequency", -20.0f, 20.0f, prop.frequency) &&
+              r.Boolean("randomFrequency", prop.randomFrequency) &&
+              r.Number("minX", -kHalfWidth, kHalfWidth, prop.minX) &&
+              r.Number("maxX", prop.minX, kHalfWidth, prop.maxX) &&
+              r.Boolean("obstacle", prop.isObstacle) &&
+              r.Integer("strength", 1, 999, prop.strength) && r.Integer("kind", 0, 12, prop.kind);
+    if (ok) {
+        props.oscillating.push_back(prop);
+    }
+    return ok;
+}
+
+bool ReadJumpingProp(FieldReader& r, float end, StageProps& props) {
+    StageJumpingProp prop;
+    bool ok = r.Number("x", -kSceneryHalfWidth, kSceneryHalfWidth, prop.x) &&
+              r.Number("z", 0.0f, end, prop.z) && r.Number("size", 0.2f, 3.0f, prop.size);
+    if (ok) {
+        props.jumping.push_back(prop);
+    }
+    return ok;
+}
+
+bool ReadFollower(FieldReader& r, float /*end*/, StageProps& props) {
+    StageFollower prop;
+    bool ok = r.Number("width", 0.5f, 2 * kHalfWidth, prop.width);
+    if (ok) {
+        props.following.push_back(prop);
+    }
+    return ok;
+}
+
+bool ReadSlowMotion(FieldReader& r, float end, StageProps& props) {
+    StageSlowMotion prop;
+    bool ok = r.Number("z", 0.0f, end, prop.z);
+    if (ok) {
+        props.slowMotion.push_back(prop);
+    }
+    return ok;
+}
+
+bool ReadProps(FieldReader& top, float end, std::string& error, StageProps& props) {
+    using ReadProp = bool (*)(FieldReader&, float, StageProps&);
+    static const std::vector<std::string> types = {"rotating", "oscillating", "jumping",
+                                                   "following", "slowMotion"};
+    static const ReadProp readers[] = {ReadRotatingProp, ReadOscillator, ReadJumpingProp,
+                                       ReadFollower, ReadSlowMotion};
+    return ReadEach(top, "props", error, [&](FieldReader& reader) {
+        int type = 0;
+        return reader.Choice("type", types, type) && readers[type](reader, end, props);
+    });
 }
 
 }  // namespace
@@ -140,7 +243,7 @@ bool ParseStage(const std::string& text, const std::string& name, StageData& sta
     bool ok = top.Number("length", 40.0f, 5000.0f, stage.length) &&
               top.Number("finishZ", 10.0f, stage.length, stage.finishZ);
     const float end = stage.length;
-    ok = ok && ReadList(top, root, "ballRows", problem, stage.ballRows,
+    ok = ok && ReadList(top, "ballRows", problem, stage.ballRows,
                         [end](FieldReader& r, StageBallRow& row) {
                             return r.Number("x", -kHalfWidth, kHalfWidth, row.x) &&
                                    r.Number("z", 0.0f, end, row.z) &&
@@ -148,7 +251,7 @@ bool ParseStage(const std::string& text, const std::string& name, StageData& sta
                                    r.Number("spacing", 0.5f, 20.0f, row.spacing) &&
                                    r.Integer("kind", 0, 2, row.kind);
                         });
-    ok = ok && ReadList(top, root, "obstacles", problem, stage.obstacles,
+    ok = ok && ReadList(top, "obstacles", problem, stage.obstacles,
                         [end](FieldReader& r, StageObstacle& o) {
                             return r.Number("x", -kHalfWidth, kHalfWidth, o.x) &&
                                    r.Number("z", 0.0f, end, o.z) &&
@@ -157,14 +260,14 @@ bool ParseStage(const std::string& text, const std::string& name, StageData& sta
                                    r.Integer("kind", 0, 12, o.kind) &&
                                    r.Boolean("static", o.isStatic);
                         });
-    ok = ok && ReadList(top, root, "enemyGroups", problem, stage.enemyGroups,
+    ok = ok && ReadList(top, "enemyGroups", problem, stage.enemyGroups,
                         [end](FieldReader& r, StageEnemyGroup& g) {
                             return r.Number("x", -kHalfWidth, kHalfWidth, g.x) &&
                                    r.Number("z", 0.0f, end, g.z) &&
                                    r.Integer("count", 1, 100, g.count) &&
                                    r.Integer("kind", 0, 12, g.kind);
                         });
-    ok = ok && ReadList(top, root, "multipliers", problem, stage.multipliers,
+    ok = ok && ReadList(top, "multipliers", problem, stage.multipliers,
                         [end](FieldReader& r, StageMultiplier& m) {
                             return r.Number("x", -kHalfWidth, kHalfWidth, m.x) &&
                                    r.Number("z", 0.0f, end, m.z) &&
@@ -179,6 +282,7 @@ bool ParseStage(const std::string& text, const std::string& name, StageData& sta
                  reader.Boolean("static", stage.wall.isStatic);
         }
     }
+    ok = ok && ReadProps(top, end, problem, stage.props);
     if (!ok) {
         error = name + ": " + problem;
     }

@@ -9,14 +9,36 @@
 //                      "static": false}],
 //     "enemyGroups": [{"x": 0, "z": 60, "count": 6, "kind": 2}],
 //     "multipliers": [{"x": -3, "z": 150, "base": 1}],
-//     "wall": {"z": 176, "static": true}
+//     "wall": {"z": 176, "static": true},
+//     "props": [
+//       {"type": "rotating", "x": -7, "z": 20, "shape": "cylinder", "width": 1, "height": 3,
+//        "speed": 40},
+//       {"type": "oscillating", "z": 70, "width": 2, "magnitude": 3, "frequency": 1.5,
+//        "randomFrequency": false, "minX": -3, "maxX": 3, "obstacle": true, "strength": 5,
+//        "kind": 10},
+//       {"type": "jumping", "x": 3, "z": 2, "size": 0.8},
+//       {"type": "following", "width": 2},
+//       {"type": "slowMotion", "z": 130}
+//     ]
 //   }
 //
 // Every field is required and checked for type and range; x lies on the track ([-4, 4]) and
 // every z within the track. Kinds: 0 red, 1 green, 2 blue; obstacle kinds 10+ count every ball.
+//
+// Props liven a track up; each type has its own fields:
+//   rotating     scenery beside or on the track that turns until the first tap (x may reach
+//                the scenery either side of the track, [-16, 16]); shape box, sphere, cylinder
+//                or capsule; speed in degrees per second
+//   oscillating  a block swinging sideways, x = clamp(magnitude * sin(t * frequency), minX,
+//                maxX); an obstacle ends a run on touch and counts hits of its kind
+//   jumping      scenery that hops to a random spot near the start line (space key)
+//   following    a glow on the centre line that keeps pace with the runner
+//   slowMotion   a line across the track that slows time down when the runner crosses it
 
 #include <string>
 #include <vector>
+
+#include "scenes/PropShape.h"
 
 namespace scenes {
 
@@ -46,6 +68,39 @@ struct StageWall {
     bool isStatic = true;
 };
 
+struct StageRotatingProp {
+    float x = 0, z = 0;
+    PropShape shape = PropShape::Box;
+    float width = 1, height = 1;
+    float speed = 20;
+};
+struct StageOscillator {
+    float z = 0, width = 2;
+    float magnitude = 2, frequency = 1;
+    bool randomFrequency = false;
+    float minX = -5, maxX = 5;
+    bool isObstacle = true;
+    int strength = 10;
+    int kind = 10;
+};
+struct StageJumpingProp {
+    float x = 0, z = 0, size = 0.8f;
+};
+struct StageFollower {
+    float width = 2;
+};
+struct StageSlowMotion {
+    float z = 0;
+};
+// The props list, sorted by type; each list keeps the file's order.
+struct StageProps {
+    std::vector<StageRotatingProp> rotating;
+    std::vector<StageOscillator> oscillating;
+    std::vector<StageJumpingProp> jumping;
+    std::vector<StageFollower> following;
+    std::vector<StageSlowMotion> slowMotion;
+};
+
 struct StageData {
     float length = 0;
     float finishZ = 0;
@@ -54,6 +109,7 @@ struct StageData {
     std::vector<StageEnemyGroup> enemyGroups;
     std::vector<StageMultiplier> multipliers;
     StageWall wall;
+    StageProps props;
 };
 
 // Reads and checks a stage file. On failure `error` names the file and the field

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "gameplay/FollowTheRunner.h"
 #include "gameplay/LevelDesigner.h"
 #include "gameplay/Stage.h"
 #include "platform/core/Engine.h"
@@ -98,6 +99,38 @@ void AddFinish(platform::SceneObject& root, float z) {
     band.AddComponent<platform::MeshRenderer>(platform::MeshKind::Box)->SetSharedMaterial(chequer);
 }
 
+void AddProps(platform::Transform& parent, const StageProps& props) {
+    for (const StageRotatingProp& p : props.rotating) {
+        AddRotatingProp(parent, {.position = {p.x, 0.0f, p.z},
+                                 .size = {p.width, p.height, p.width},
+                                 .shape = p.shape,
+                                 .speed = p.speed});
+    }
+    for (const StageOscillator& p : props.oscillating) {
+        AddOscillator(parent, {.position = {0.0f, 0.0f, p.z},
+                               .size = {p.width, 2.0f, 1.0f},
+                               .frequency = p.frequency,
+                               .magnitude = p.magnitude,
+                               .minXOffset = p.minX,
+                               .maxXOffset = p.maxX,
+                               .randomFrequency = p.randomFrequency,
+                               .isObstacle = p.isObstacle,
+                               .strength = p.strength,
+                               .colorKind = p.kind});
+    }
+    for (const StageJumpingProp& p : props.jumping) {
+        AddJumpingProp(parent,
+                       {.position = {p.x, p.size * 0.5f, p.z}, .size = platform::Vector3(p.size)});
+    }
+    for (const StageFollower& p : props.following) {
+        AddFollower(parent, {.size = {p.width, 0.05f, p.width}})
+            .AddComponent<game::FollowTheRunner>();
+    }
+    for (const StageSlowMotion& p : props.slowMotion) {
+        AddSlowMotionGate(parent, p.z);
+    }
+}
+
 }  // namespace
 
 platform::TemplatePtr MakeStageTemplate(const StageData& stage, const std::string& name) {
@@ -139,6 +172,7 @@ platform::TemplatePtr MakeStageTemplate(const StageData& stage, const std::strin
         wall.position = {0.0f, 0.0f, stage.wall.z};
         wall.isStatic = stage.wall.isStatic;
         AddClosingWall(parent, wall);
+        AddProps(parent, stage.props);
     });
 }
 

@@ -9,7 +9,8 @@
 namespace scenes {
 
 // The floor (with its Stage tiling), the ball rows, obstacles, enemy groups, the finish trigger
-// (tag "LevelComplete"), multiplier blocks and the closing wall of one stage.
+// (tag "LevelComplete"), multiplier blocks, the closing wall and the props of one stage.
+// Followers keep pace with the scene's runner, found on their first frame.
 platform::TemplatePtr MakeStageTemplate(const StageData& stage, const std::string& name);
 
 // Stages 1..5 from assets/stages/stageN.json under `assetDir`. A stage whose file is missing or

@@ -11,6 +11,7 @@
 #include "gameplay/Ossilator.h"
 #include "gameplay/RotateObject.h"
 #include "gameplay/SlowMotion.h"
+#include "gameplay/SlowMotionGate.h"
 #include "gameplay/SpanEnimies.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -263,8 +264,6 @@ SceneObject& AddFollower(platform::Transform& parent, const FollowerSpec& def) {
     auto* follow = follower.AddComponent<game::FollowObject>();
     if (def.target) {
         follow->followObject = &def.target->Object();
-    } else {
-        platform::Log::Warning("follower: no target to follow; it stays where it is");
     }
     return follower;
 }
@@ -273,6 +272,23 @@ SceneObject& AddSlowMotion(platform::Transform& parent) {
     SceneObject& object = parent.Object().GetEngine().CreateObject("SlowMotion", &parent);
     object.AddComponent<game::SlowMotion>();
     return object;
+}
+
+SceneObject& AddSlowMotionGate(platform::Transform& parent, float z) {
+    SceneObject& gate = AddSlowMotion(parent);
+    gate.SetName("SlowMotionGate");
+    gate.GetTransform().SetLocalPosition({0.0f, 1.0f, z});
+    auto* trigger = gate.AddComponent<platform::BoxCollider>();
+    trigger->isTrigger = true;
+    trigger->size = {2 * kTrackHalfWidth + 2.0f, 2.0f, 0.5f};
+    gate.AddComponent<game::SlowMotionGate>();
+    SceneObject& glow = Child(gate, "Glow");
+    glow.GetTransform().SetLocalPosition({0.0f, -0.97f, 0.0f});
+    glow.GetTransform().SetLocalScale({2 * kTrackHalfWidth, 0.02f, 0.8f});
+    glow.AddComponent<platform::MeshRenderer>(platform::MeshKind::Box)
+        ->SetSharedMaterial(looks::Solid("SlowMotionGlow", {0.45f, 0.85f, 1.0f, 0.55f},
+                                         platform::MaterialShader::Transparent));
+    return gate;
 }
 
 }  // namespace scenes

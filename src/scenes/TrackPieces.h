@@ -20,6 +20,7 @@
 #include "platform/core/SceneObject.h"
 #include "platform/core/Template.h"
 #include "platform/core/Transform.h"
+#include "scenes/PropShape.h"
 
 namespace scenes {
 
@@ -78,8 +79,6 @@ struct WallSpec {
     int colorKind = 10;
 };
 
-enum class PropShape { Box, Sphere, Cylinder, Capsule };
-
 // A prop that turns about its own Y axis until the first tap (a spinning sign, a windmill).
 struct RotatingPropSpec {
     platform::Vector3 position{0, 0, 0};
@@ -117,6 +116,8 @@ struct JumpingPropSpec {
 // A flat marker that keeps pace with `target` along Z on the track's centre line (a glow
 // under the runner, a finish banner that travels along).
 struct FollowerSpec {
+    // Empty: the follower stays put until its FollowObject is given a target (stage followers
+    // get theirs on the first frame, see FollowTheRunner).
     platform::Transform* target = nullptr;
     platform::Vector3 size{2.0f, 0.05f, 2.0f};
     platform::Color color{1.0f, 1.0f, 1.0f, 0.35f};
@@ -133,6 +134,8 @@ platform::SceneObject& AddJumpingProp(platform::Transform& parent, const Jumping
 platform::SceneObject& AddFollower(platform::Transform& parent, const FollowerSpec& def);
 // An object carrying SlowMotion; call its DoSlowDown() from an event.
 platform::SceneObject& AddSlowMotion(platform::Transform& parent);
+// A glowing line across the track at `z` that slows time down once when the runner crosses it.
+platform::SceneObject& AddSlowMotionGate(platform::Transform& parent, float z);
 
 // The pieces as templates, for code that instantiates them later (Add* places these).
 platform::TemplatePtr ObstacleBlockTemplate(const ObstacleSpec& def);

@@ -13,6 +13,7 @@
 #include "gameplay/JuggleObjects.h"
 #include "gameplay/LevelDesigner.h"
 #include "gameplay/Player.h"
+#include "platform/core/AssetRoot.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "scenes/GameplayTemplates.h"
@@ -129,8 +130,7 @@ TEST(StageFiles, ShippedStagesLoad) {
         scenes::StageData stage;
         std::string error;
         EXPECT_TRUE(scenes::LoadStageFile(
-            std::string(JR_ASSET_DIR) + "/stages/stage" + std::to_string(n) + ".json", stage,
-            error))
+            platform::AssetPath("stages/stage" + std::to_string(n) + ".json"), stage, error))
             << error;
     }
 }
@@ -153,6 +153,45 @@ TEST(StageFiles, BrokenFilesNameTheFileAndTheField) {
         {R"({"length": 100, "finishZ": 50, "ballRows": [], "obstacles": [], "enemyGroups": [],
             "multipliers": [], "wall": {"z": 90}})",
          "wall.static is missing"},
+        {R"({"length": 100, "finishZ": 50, "ballRows": [], "obstacles": [], "enemyGroups": [],
+            "multipliers": [], "wall": {"z": 90, "static": true}})",
+         "props is missing"},
+        {R"({"length": 100, "finishZ": 50, "ballRows": [], "obstacles": [], "enemyGroups": [],
+            "multipliers": [], "wall": {"z": 90, "static": true}, "props": [3]})",
+         "props[0] must be an object"},
+        {R"({"length": 100, "finishZ": 50, "ballRows": [], "obstacles": [], "enemyGroups": [],
+            "multipliers": [], "wall": {"z": 90, "static": true},
+            "props": [{"type": "slowMotion", "z": 10}, {"type": "windmill"}]})",
+         "props[1].type must be one of \"rotating\", \"oscillating\""},
+        {R"({"length": 100, "finishZ": 50, "ballRows": [], "obstacles": [], "enemyGroups": [],
+            "multipliers": [], "wall": {"z": 90, "static": true},
+            "props": [{"type": "rotating", "x": -9, "z": 10, "shape": "cone", "width": 1,
+            "height": 2, "speed": 30}]})",
+         "props[0].shape must be one of"},
+        {R"({"length": 100, "finishZ": 50, "ballRows": [], "obstacles": [], "enemyGroups": [],
+            "multipliers": [], "wall": {"z": 90, "static": true},
+            "props": [{"type": "rotating", "x": -30, "z": 10, "shape": "box", "width": 1,
+            "height": 2, "speed": 30}]})",
+         "props[0].x must be a number in [-16, 16]"},
+        {R"({"length": 100, "finishZ": 50, "ballRows": [], "obstacles": [], "enemyGroups": [],
+            "multipliers": [], "wall": {"z": 90, "static": true},
+            "props": [{"type": "oscillating", "z": 30, "width": 2, "magnitude": 2,
+            "frequency": 1, "randomFrequency": false, "minX": 2, "maxX": -2, "obstacle": true,
+            "strength": 3, "kind": 10}]})",
+         "props[0].maxX must be a number in [2, "},
+        {R"({"length": 100, "finishZ": 50, "ballRows": [], "obstacles": [], "enemyGroups": [],
+            "multipliers": [], "wall": {"z": 90, "static": true},
+            "props": [{"type": "oscillating", "z": 30, "width": 2, "magnitude": 2,
+            "frequency": 1, "randomFrequency": "yes"}]})",
+         "props[0].randomFrequency must be true or false"},
+        {R"({"length": 100, "finishZ": 50, "ballRows": [], "obstacles": [], "enemyGroups": [],
+            "multipliers": [], "wall": {"z": 90, "static": true},
+            "props": [{"type": "jumping", "x": 1, "z": 200, "size": 1}]})",
+         "props[0].z must be a number in [0, 100]"},
+        {R"({"length": 100, "finishZ": 50, "ballRows": [], "obstacles": [], "enemyGroups": [],
+            "multipliers": [], "wall": {"z": 90, "static": true},
+            "props": [{"type": "following"}]})",
+         "props[0].width is missing"},
     };
     for (const auto& c : cases) {
         scenes::StageData stage;
@@ -165,6 +204,42 @@ TEST(StageFiles, BrokenFilesNameTheFileAndTheField) {
     std::string error;
     EXPECT_FALSE(scenes::LoadStageFile("/nonexistent/stage9.json", stage, error));
     EXPECT_NE(error.find("stage9.json"), std::string::npos);
+}
+
+TEST(StageFiles, PropsOfEveryTypeAreReadInTheirOwnLists) {
+    scenes::StageData stage;
+    std::string error;
+    ASSERT_TRUE(scenes::ParseStage(
+        R"({"length": 100, "finishZ": 50, "ballRows": [], "obstacles": [], "enemyGroups": [],
+            "multipliers": [], "wall": {"z": 90, "static": true}, "props": [
+            {"type": "rotating", "x": -9, "z": 10, "shape": "capsule", "width": 1.5,
+             "height": 2, "speed": -30},
+            {"type": "oscillating", "z": 30, "width": 2, "magnitude": 3, "frequency": -1.5,
+             "randomFrequency": true, "minX": -1, "maxX": 3, "obstacle": false, "strength": 3,
+             "kind": 1},
+            {"type": "jumping", "x": 2, "z": 1, "size": 0.5},
+            {"type": "following", "width": 2},
+            {"type": "slowMotion", "z": 50},
+            {"type": "rotating", "x": 9, "z": 12, "shape": "box", "width": 1, "height": 3,
+             "speed": 30}]})",
+        "stageX.json", stage, error))
+        << error;
+    const scenes::StageProps& props = stage.props;
+    ASSERT_EQ(props.rotating.size(), 2u);
+    EXPECT_EQ(props.rotating[0].shape, scenes::PropShape::Capsule);
+    EXPECT_EQ(props.rotating[0].speed, -30.0f);
+    EXPECT_EQ(props.rotating[1].x, 9.0f);
+    ASSERT_EQ(props.oscillating.size(), 1u);
+    EXPECT_TRUE(props.oscillating[0].randomFrequency);
+    EXPECT_FALSE(props.oscillating[0].isObstacle);
+    EXPECT_EQ(props.oscillating[0].minX, -1.0f);
+    EXPECT_EQ(props.oscillating[0].maxX, 3.0f);
+    EXPECT_EQ(props.oscillating[0].kind, 1);
+    ASSERT_EQ(props.jumping.size(), 1u);
+    EXPECT_EQ(props.jumping[0].size, 0.5f);
+    ASSERT_EQ(props.following.size(), 1u);
+    ASSERT_EQ(props.slowMotion.size(), 1u);
+    EXPECT_EQ(props.slowMotion[0].z, 50.0f);
 }
 
 TEST(StageFiles, AMissingStageIsOneErrorAndTheLevelGoesOnWithoutIt) {

@@ -6,11 +6,14 @@
 
 #include "app/Autoplay.h"
 #include "gameplay/Ball.h"
+#include "gameplay/FollowObject.h"
 #include "gameplay/GamePlayControler.h"
 #include "gameplay/JuggleObjects.h"
 #include "gameplay/LevelDesigner.h"
 #include "gameplay/Player.h"
 #include "gameplay/PlayerControler.h"
+#include "gameplay/RotateObject.h"
+#include "state/Constants.h"
 #include "support/GameplayFixture.h"
 
 namespace {
@@ -155,6 +158,48 @@ TEST_F(GameplayScene, SummaryCarriesTheGameStateAndRingSize) {
     EXPECT_EQ(summary["gameOver"], false);
     EXPECT_EQ(summary["ringBalls"], 2);
     EXPECT_EQ(summary["multiplyer"], 1);
+}
+
+TEST(GameplayProps, StageTwoTurnsItsPropsFollowsTheRunnerAndSlowsAtTheFinish) {
+    testsupport::GameplayFixture f;
+    f.store.SetInt(game::Constants::s_strCurrentLevelDataString, 2);
+    f.Load();
+    f.Step();
+    auto* runner = f.engine.FindObjectOfType<game::PlayerControler>();
+    auto* stage = f.engine.FindObjectOfType<game::LevelDesigner>()->StageObject();
+    ASSERT_NE(runner, nullptr);
+    ASSERT_NE(stage, nullptr);
+    const std::vector<game::RotateObject*> turning =
+        stage->GetComponentsInChildren<game::RotateObject>();
+    ASSERT_FALSE(turning.empty());
+    const platform::Quaternion before = turning[0]->GetTransform().Rotation();
+    f.Step(30);
+    EXPECT_GT(glm::angle(turning[0]->GetTransform().Rotation() * glm::inverse(before)), 0.1f)
+        << "props turn while the level waits for the first tap";
+
+    auto* follower = stage->GetComponentInChildren<game::FollowObject>();
+    ASSERT_NE(follower, nullptr);
+    EXPECT_EQ(follower->followObject.Get(), &runner->Owner());
+
+    // The bot plays on; crossing the finish line slows time down.
+    f.engine.GetInput().SetSource(scenes::MakeAutoplay(f.engine));
+    platform::Time& time = f.engine.GetTime();
+    game::GameControler& state =
+        *f.engine.FindObjectOfType<game::GamePlayControler>()->gameControler;
+    while (time.timeScale == 1.0f && !state.GameOver() && time.frameCount < 3000) {
+        f.Step();
+        // At most a frame behind: it may read the runner before the runner moves.
+        EXPECT_NEAR(follower->GetTransform().Position().z, runner->GetTransform().Position().z,
+                    0.2f);
+    }
+    ASSERT_FALSE(state.GameOver());
+    EXPECT_LT(time.timeScale, 0.1f);
+    EXPECT_NEAR(runner->GetTransform().Position().z, 129.0f, 1.0f) << "slowed at the finish";
+    // A level loaded while time is slowed starts at normal speed and physics rate.
+    f.Load();
+    f.Step();
+    EXPECT_EQ(time.timeScale, 1.0f);
+    EXPECT_EQ(time.fixedDeltaTime, 0.02f);
 }
 
 TEST(GameplayAutoplay, TheBotCompletesStageOneFromAnEmptyStore) {

@@ -306,7 +306,7 @@ void SceneRenderer::FillWorld(Engine& engine, RenderFrame& frame) {
 const Font* SceneRenderer::RegularFont() {
     if (!regularTried_) {
         regularTried_ = true;
-        regularFont_ = Font::Load(Font::kRegularPath);
+        regularFont_ = Font::Load(Font::RegularPath());
     }
     return regularFont_ ? regularFont_.get() : boldFont_;
 }

@@ -12,8 +12,11 @@
 //   input reaches the same state in a window and without one.
 // - F12 writes a screenshot into the data folder (the path is logged); --screenshot captures
 //   one given frame and ends the run.
+// - In the browser the same frames run once per display frame, called by the browser
+//   (emscripten_set_main_loop), which also paces them: see StartWindow.
 
 #include <chrono>
+#include <functional>
 #include <string>
 
 namespace platform {
@@ -32,6 +35,8 @@ struct WindowOptions {
     long screenshotFrame = 0;
     std::string dataDir;  // where F12 screenshots go
     AudioDevice* audio = nullptr;
+    // The run's state as the --summary JSON; the browser page offers it to its scripts.
+    std::function<std::string()> summary;
     // When the process started, for the start-up time in the log.
     std::chrono::steady_clock::time_point startedAt = std::chrono::steady_clock::now();
 };
@@ -44,6 +49,14 @@ struct WindowResult {
     double startupMilliseconds = 0.0;  // process start to the first frame on screen
 };
 
+// Desktop only: runs the frames here, paced, until the run ends.
 WindowResult RunWindow(Engine& engine, const WindowOptions& options);
+
+// Runs the frames and hands the result to `finished` when the run ends. On the desktop that is
+// RunWindow, and `finished` runs before this returns. In the browser this returns at once and
+// the browser calls each frame afterwards, so the engine and all the frames use must outlive
+// this call: let `finished` own them (it is released right after it ran).
+void StartWindow(Engine& engine, const WindowOptions& options,
+                 std::function<void(const WindowResult&)> finished);
 
 }  // namespace platform

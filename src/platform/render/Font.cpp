@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/core/AssetRoot.h"
 #include "platform/core/Log.h"
 
 namespace platform {
@@ -59,6 +60,14 @@ struct Font::Face {
     std::vector<unsigned char> data;
     stbtt_fontinfo info{};
 };
+
+std::string Font::BoldPath() {
+    return AssetPath("fonts/DejaVuSans-Bold.ttf");
+}
+
+std::string Font::RegularPath() {
+    return AssetPath("fonts/DejaVuSans.ttf");
+}
 
 Font::Font() = default;
 Font::~Font() = default;

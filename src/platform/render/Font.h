@@ -14,8 +14,9 @@ namespace platform {
 
 class Font {
   public:
-    static constexpr const char* kBoldPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-    static constexpr const char* kRegularPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    // The game's two faces, under the asset root's fonts/ (the build puts DejaVu Sans there).
+    static std::string BoldPath();
+    static std::string RegularPath();
 
     // Returns null (and logs an error, and fills `error` when given) if the file is missing or
     // is not a font.

@@ -8,8 +8,13 @@
 #include "gameplay/FollowObject1.h"
 #include "gameplay/JumpAndFlip.h"
 #include "gameplay/Ossilator.h"
+#include "gameplay/PlayerControler.h"
 #include "gameplay/RotateObject.h"
 #include "gameplay/SlowMotion.h"
+#include "gameplay/SlowMotionGate.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
 #include "scenes/TrackPieces.h"
 
 namespace {
@@ -213,6 +218,44 @@ TEST_F(PropsTest, SlowDownRecoversToFullSpeedAfterItsLastStart) {
     Frames(10);
     EXPECT_EQ(time.timeScale, 1.0f) << "never above 1";
     EXPECT_FLOAT_EQ(time.fixedDeltaTime, 0.001f) << "the fixed step is not restored";
+}
+
+TEST_F(PropsTest, SlowMotionGateSlowsTimeOnceForTheRunnerOnly) {
+    SceneObject& gate = scenes::AddSlowMotionGate(*stage, 20.0f);
+    platform::Time& time = engine.GetTime();
+    Frames(1);
+    // A shot ball flying through leaves time alone.
+    SceneObject& shot = MakeBall(0, {0, 1, 18});
+    shot.AddComponent<platform::SphereCollider>()->isTrigger = true;
+    auto* body = shot.AddComponent<platform::Rigidbody>();
+    body->isKinematic = true;
+    for (int i = 0; i < 30; ++i) {
+        shot.GetTransform().Translate({0, 0, 0.2f});
+        Frames(1);
+    }
+    EXPECT_EQ(time.timeScale, 1.0f);
+
+    SceneObject& runner = engine.CreateObject("Runner");
+    runner.GetTransform().SetPosition({5, 0, 18});
+    runner.AddComponent<platform::Rigidbody>()->isKinematic = true;
+    auto* box = runner.AddComponent<platform::BoxCollider>();
+    box->isTrigger = true;
+    box->center = {0, 1, 0};
+    runner.AddComponent<game::PlayerControler>();
+    for (int i = 0; i < 30 && time.timeScale == 1.0f; ++i) {
+        runner.GetTransform().Translate({0, 0, 0.2f});
+        Frames(1);
+    }
+    EXPECT_LT(time.timeScale, 0.1f) << "the runner crossing the line, off centre, slows time";
+    EXPECT_TRUE(gate.GetComponent<game::SlowMotionGate>()->Crossed());
+    Frames(200);
+    EXPECT_EQ(time.timeScale, 1.0f);
+    // Back and forth through the line does not slow time again.
+    runner.GetTransform().SetPosition({0, 0, 18});
+    Frames(2);
+    runner.GetTransform().SetPosition({0, 0, 22});
+    Frames(2);
+    EXPECT_EQ(time.timeScale, 1.0f);
 }
 
 }  // namespace

@@ -219,9 +219,9 @@ TEST_F(SceneRendererTest, CanvasesBecomeUiInPixelsFromTheTopLeftInPaintersOrder)
 }
 
 TEST(SceneRendererBestFitTest, BestFitTextShrinksToItsRectWithinItsBounds) {
-    std::unique_ptr<Font> bold = Font::Load(Font::kBoldPath);
+    std::unique_ptr<Font> bold = Font::Load(Font::BoldPath());
     if (!bold) {
-        GTEST_SKIP() << "no font at " << Font::kBoldPath;
+        GTEST_SKIP() << "no font at " << Font::BoldPath();
     }
     Engine engine({.seed = 1, .screenWidth = 1080, .screenHeight = 1920});
     SceneObject& canvas = ui::UiLayout::CreateCanvas(engine, "Hud");

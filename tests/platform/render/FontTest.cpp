@@ -10,7 +10,7 @@ namespace {
 
 class FontTest : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() { font_ = Font::Load(Font::kBoldPath).release(); }
+    static void SetUpTestSuite() { font_ = Font::Load(Font::BoldPath()).release(); }
     static void TearDownTestSuite() {
         delete font_;
         font_ = nullptr;

@@ -1,7 +1,7 @@
 #include "platform/render/gl/GlContext.h"
 
 #include <SDL.h>
-#include <epoxy/gl.h>
+#include "platform/render/gl/GlApi.h"
 
 #include <cstring>
 #include <vector>
@@ -84,9 +84,11 @@ std::unique_ptr<GlContext> GlContext::Create(const GlContextOptions& options, st
         return fail(lastError);
     }
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+#if defined(GL_MULTISAMPLE)  // desktop GL only; ES and WebGL multisample whenever asked to
     if (options.samples > 0 && !result->es_) {
         glEnable(GL_MULTISAMPLE);
     }
+#endif
     return result;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // A linked GL shader program with its uniform locations looked up once by name.
 
-#include <epoxy/gl.h>
+#include "platform/render/gl/GlApi.h"
 
 #include <string>
 #include <unordered_map>

@@ -2,7 +2,7 @@
 // Collects textured quads (UI elements, glyphs, billboards, ribbon segments) into one vertex
 // buffer and draws them with as few calls as possible: a draw call per run of equal texture.
 
-#include <epoxy/gl.h>
+#include "platform/render/gl/GlApi.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #include "platform/render/gl/GlRenderer.h"
 
-#include <epoxy/gl.h>
+#include "platform/render/gl/GlApi.h"
 
 #include <algorithm>
 #include <cmath>
@@ -50,7 +50,7 @@ GlRenderer::~GlRenderer() {
 
 std::unique_ptr<GlRenderer> GlRenderer::Create(std::string* error) {
     std::unique_ptr<GlRenderer> renderer(new GlRenderer());
-    const std::string header = ShaderHeader(!epoxy_is_desktop_gl());
+    const std::string header = ShaderHeader(!IsDesktopGl());
     renderer->meshProgram_ = std::make_unique<GlProgram>();
     renderer->quadProgram_ = std::make_unique<GlProgram>();
     if (!renderer->meshProgram_->Build("mesh", header, kMeshVertexShader, kMeshFragmentShader) ||
@@ -66,7 +66,7 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(std::string* error) {
                                mesh.Uniform("uLit")};
     renderer->cache_ = std::make_unique<GlResourceCache>();
     renderer->batch_ = std::make_unique<GlQuadBatch>();
-    renderer->defaultFont_ = Font::Load(Font::kBoldPath);
+    renderer->defaultFont_ = Font::Load(Font::BoldPath());
 
     GLuint samplers[2];
     glGenSamplers(2, samplers);

@@ -3,7 +3,7 @@
 // when its version changes; entries not used for a while are freed, so meshes and bitmaps that
 // died do not hold GPU memory forever.
 
-#include <epoxy/gl.h>
+#include "platform/render/gl/GlApi.h"
 
 #include <cstdint>
 #include <unordered_map>
