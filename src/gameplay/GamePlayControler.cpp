@@ -1,11 +1,14 @@
 
 #include "gameplay/GamePlayControler.h"
 
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "feedback/SoundControler.h"
 #include "gameplay/JuggleObjects.h"
 #include "gameplay/LevelDesigner.h"
+#include "gameplay/PlayerControler.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/UiBehaviour.h"
@@ -44,6 +47,12 @@ void GamePlayControler::OnCreate() {
         summary["levelComplete"] = state->LevelComplete();
         summary["pause"] = state->Pause();
         summary["multiplyer"] = state->Multiplyer();
+        // Where the runner is, so scripted and browser tests can tell that steering moved it.
+        if (PlayerControler* runner = engine->FindObjectOfType<PlayerControler>()) {
+            const platform::Vector3 at = runner->GetTransform().Position();
+            summary["runnerX"] = std::round(at.x * 1000.0) / 1000.0 + 0.0;  // no "-0"
+            summary["runnerZ"] = std::round(at.z * 1000.0) / 1000.0 + 0.0;
+        }
     });
 }
 

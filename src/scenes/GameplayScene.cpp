@@ -6,12 +6,12 @@
 #include "gameplay/BallPalette.h"
 #include "gameplay/CameraControler.h"
 #include "gameplay/GamePlayControler.h"
+#include "gameplay/ImpactFeedback.h"
 #include "gameplay/JuggleObjects.h"
 #include "gameplay/LevelDesigner.h"
 #include "gameplay/PlayerControler.h"
 #include "gameplay/Shoot.h"
 #include "platform/anim/Animator.h"
-#include "platform/core/AssetRoot.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
@@ -30,7 +30,7 @@
 #include "scenes/GameplayTemplates.h"
 #include "scenes/RunnerAnimatorController.h"
 #include "scenes/ShopItems.h"
-#include "scenes/StageTemplates.h"
+#include "scenes/StageSet.h"
 #include "scenes/TrackPieces.h"
 
 namespace scenes {
@@ -92,9 +92,12 @@ platform::SkinnedMeshRenderer& AddCharacter(platform::SceneObject& runner) {
     platform::SceneObject& body = engine.CreateObject("Body", &runner.GetTransform());
     auto* skin = body.AddComponent<platform::SkinnedMeshRenderer>(platform::BodyPart::WholeBody);
     skin->SetSharedMaterial(Paint("Skin", look.body));
-    AddHat(body, look);
-    AddPart(body, "Backpack", platform::MeshKind::Box, {0, 1.2f, -0.3f}, {0.5f, 0.55f, 0.25f},
-            {0.95f, 0.85f, 0.2f, 1});
+    skin->trim = look.trim;
+    // The hats were cut for a smaller head; the mount lifts them onto the figure's.
+    platform::SceneObject& mount = engine.CreateObject("HatMount", &body.GetTransform());
+    mount.GetTransform().SetLocalPosition({0, 0.08f, 0.02f});
+    mount.GetTransform().SetLocalScale({1.08f, 1.0f, 1.08f});
+    AddHat(mount, look);
     return *skin;
 }
 
@@ -145,6 +148,7 @@ void AddCamera(platform::Scene& scene, platform::SceneObject& runner, game::Jugg
     follow->playerObject = &runner;
     follow->mc = camera;
     follow->jo = ring;
+    anchor.AddComponent<game::ImpactFeedback>()->shaken = &cameraObject;
 
     platform::SceneObject& sun = scene.CreateObject("Sun");
     sun.GetTransform().SetEulerAngles({50, -30, 0});
@@ -208,12 +212,12 @@ void SetGameplayHudBuilder(GameplayHudBuilder builder) {
     HudBuilder() = std::move(builder);
 }
 
-void BuildGameplayScene(platform::SceneBuild& build) {
+void BuildGameplayScene(platform::SceneBuild& build, const StageSet& stages) {
     platform::Scene& scene = build.GetScene();
 
     platform::SceneObject& bootstrap = scene.CreateObject("GamePlay");
     auto* designer = bootstrap.AddComponent<game::LevelDesigner>();
-    designer->stages = LoadStageTemplates(platform::AssetRoot());
+    designer->stages = stages.Templates();
     bootstrap.AddComponent<game::GamePlayControler>();
     // Balls and the runner wear what the player chose in the shop.
     auto* palette = bootstrap.AddComponent<game::BallPalette>();

@@ -7,6 +7,7 @@
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/TrailRenderer.h"
+#include "scenes/TrackPieces.h"
 
 namespace scenes {
 
@@ -35,6 +36,7 @@ platform::TemplatePtr RingBallTemplate() {
             body->isKinematic = true;
             root.AddComponent<platform::SphereCollider>();
             AddSphere(root, "Sphere");
+            AddBallMark(root);
         });
     return made;
 }
@@ -54,6 +56,7 @@ platform::TemplatePtr ShotBallTemplate() {
             trailRenderer->SetSharedMaterial(BallMaterial());
             auto* ball = root.AddComponent<game::Ball>();
             ball->mr = &sphere;
+            AddBallMark(root);
         });
     return made;
 }

@@ -14,6 +14,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiLayout.h"
+#include "scenes/HudAids.h"
 #include "scenes/SpriteCache.h"
 #include "ui/CoinAnimation.h"
 #include "ui/MainMenuControler.h"
@@ -324,6 +325,7 @@ HudParts BuildHud(SceneObject& slot) {
     BuildTopBar(slot, *menu, parts);
     BuildStartUp(slot, *menu);
     BuildSkipButton(slot, parts);
+    BuildHudAids(slot);
 
     platform::TemplatePtr coinAnimator = CoinAnimatorTemplate();
     ResultPanel over = BuildResultPanel(slot, "GameOverPannel", "Game Over", "Retry", kRetryColor,
@@ -338,6 +340,7 @@ HudParts BuildHud(SceneObject& slot) {
     parts.gameOverButton = over.button;
     parts.levelCompleteButton = complete.button;
 
+    BuildPayoutLines(*menu);
     parts.startOverlay = BuildStartOverlay(slot);
     return parts;
 }

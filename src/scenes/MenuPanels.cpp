@@ -7,9 +7,11 @@
 #include <string>
 
 #include "gameplay/GamePlayControler.h"
+#include "platform/core/Assert.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Template.h"
 #include "platform/render/Sprites.h"
+#include "platform/render/SymbolSprite.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -23,6 +25,7 @@
 #include "state/Objects.h"
 #include "ui/CartButton.h"
 #include "ui/CartContainer.h"
+#include "ui/ColourBlindToggle.h"
 #include "ui/FireOptionButton.h"
 #include "ui/ObjectButtons.h"
 #include "ui/ObjectUpdate.h"
@@ -163,21 +166,31 @@ SettingsParts AddSettings(SceneObject& canvas) {
         Toggle(*panel, "SoundButton",
                CachedSprite("soundOff", [] { return platform::Sprites::SoundIcon(150, false); }),
                CachedSprite("soundOn", [] { return platform::Sprites::SoundIcon(150, true); }),
-               {-170, 110});
+               {-265, 110});
     ui::Button& haptic = Toggle(
         *panel, "HapticButton",
         CachedSprite("vibrationOff", [] { return platform::Sprites::VibrationIcon(150, false); }),
         CachedSprite("vibrationOn", [] { return platform::Sprites::VibrationIcon(150, true); }),
-        {170, 110});
-    Label(*panel, "SoundLabel", "SOUND", 44, {0.5f, 0.5f}, {300, 60}, {-170, -40});
-    Label(*panel, "HapticLabel", "VIBRATION", 44, {0.5f, 0.5f}, {300, 60}, {170, -40});
+        {0, 110});
+    // Symbols on balls, blocks and the ring chip for players who cannot tell the colours apart.
+    ui::Button& symbols = Toggle(
+        *panel, "ColourBlindButton",
+        CachedSprite("symbolsOff", [] { return platform::SymbolTrio(150, false); }),
+        CachedSprite("symbolsOn", [] { return platform::SymbolTrio(150, true); }), {265, 110});
+    symbols.Owner().AddComponent<game::ColourBlindToggle>();
+    Label(*panel, "SoundLabel", "SOUND", 40, {0.5f, 0.5f}, {260, 60}, {-265, -40});
+    Label(*panel, "HapticLabel", "VIBRATION", 40, {0.5f, 0.5f}, {260, 60}, {0, -40});
+    Label(*panel, "ColourBlindLabel", "SYMBOLS", 40, {0.5f, 0.5f}, {260, 60}, {265, -40});
     ui::Button& close =
         PillButton(*panel, "CloseButton", "CLOSE", kRed, {0.5f, 0.0f}, {420, 130}, {0, 120});
     // A door to the paint-splat playground, a separate little scene of its own.
     ui::Button& playground = PillButton(*panel, "PlaygroundButton", "PAINT PLAYGROUND", kGreen,
                                         {0.5f, 0.0f}, {560, 100}, {0, 255});
     platform::Engine& engine = canvas.GetEngine();
-    playground.AddListener([&engine] { engine.Scenes().LoadScene("Splatter2D"); });
+    playground.AddListener([&engine] {
+        const bool loading = engine.Scenes().LoadScene("Splatter2D");
+        JR_ASSERT(loading, "the playground scene is registered");
+    });
 
     parts.panel = overlay.AddComponent<game::SettingsContainer>();
     parts.panel->soundButton = &sound;
@@ -289,7 +302,9 @@ ShopTabParts AddShopTab(SceneObject& panel, const std::string& name,
         equipped.objects.push_back(EquippedTemplate(item));
     }
     if (!equipped.objects.empty()) {
-        slot.GetEngine().Instantiate(equipped.objects[0], &slot.GetTransform());
+        SceneObject* shown =
+            slot.GetEngine().Instantiate(equipped.objects[0], &slot.GetTransform());
+        JR_ASSERT(shown != nullptr, "equipped item template");
     }
 
     game::ObjectButtons& buttons = *group.AddComponent<game::ObjectButtons>();

@@ -10,11 +10,13 @@
 #include "platform/core/Engine.h"
 #include "platform/core/SceneObject.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/ParticleSystemRenderer.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/render/TrailRenderer.h"
+#include "scenes/AidLooks.h"
 #include "scenes/TrackLooks.h"
 #include "scenes/TrackPieces.h"
 
@@ -77,13 +79,33 @@ void AddFlash(SceneObject& effect, float speed, float size, Color color) {
     flash.AddComponent<game::HitAnim>()->speed = speed;
 }
 
+// A splat quad larger than the unit quad, so the paint reads from the runner's distance.
+std::shared_ptr<const platform::Mesh> SplatQuad() {
+    static const std::shared_ptr<const platform::Mesh> quad = [] {
+        constexpr float kSplatScale = 1.7f;
+        auto made = std::make_shared<platform::Mesh>(*platform::Mesh::Quad());
+        for (auto& position : made->positions) {
+            position *= kSplatScale;
+        }
+        made->Finish();
+        return made;
+    }();
+    return quad;
+}
+
 }  // namespace
+
+void AddBallMark(SceneObject& ball) {
+    // On the ball's back and upper side, tilted towards the camera behind and above the runner.
+    looks::AddKindMark(ball, {0, 0.24f, -0.46f}, {32, 0, 0}, 0.55f);
+}
 
 platform::TemplatePtr SplatTemplate() {
     static const platform::TemplatePtr made =
         platform::MakeTemplate("Splat", [](SceneObject& root) {
-            root.AddComponent<platform::MeshRenderer>(platform::MeshKind::Quad)
-                ->SetSharedMaterial(looks::SplatShapes()[0]);
+            auto* renderer = root.AddComponent<platform::MeshRenderer>();
+            renderer->SetMesh(SplatQuad());
+            renderer->SetSharedMaterial(looks::SplatShapes()[0]);
             root.AddComponent<game::Splatter>()->materials = looks::SplatShapes();
         });
     return made;
@@ -92,7 +114,7 @@ platform::TemplatePtr SplatTemplate() {
 platform::TemplatePtr SplashTemplate() {
     static const platform::TemplatePtr made =
         platform::MakeTemplate("Splash", [](SceneObject& root) {
-            AddBurst(root, {.count = 24, .speed = 7.0f, .lifetime = 0.7f, .size = 0.35f});
+            AddBurst(root, {.count = 34, .speed = 8.0f, .lifetime = 1.1f, .size = 0.5f});
             AddFlash(root, 2.0f, 1.2f, {1, 1, 1, 0.6f});
         });
     return made;
@@ -141,9 +163,10 @@ platform::TemplatePtr EnemyTemplate() {
                     looks::Solid("EnemyShadow", {0, 0, 0, 0.3f}, MaterialShader::Transparent));
             shadow.GetTransform().SetLocalScale({0.9f, 0.02f, 0.9f});
             SceneObject& body = Child(model, "Body");
-            body.AddComponent<platform::SkinnedMeshRenderer>(platform::BodyPart::WholeBody);
-            body.GetTransform().SetLocalPosition({0, 0.9f, 0});
-            body.GetTransform().SetLocalScale({0.7f, 1.8f, 0.7f});
+            // Another figure than the runner's: the group dresses it in its kind's colour.
+            body.AddComponent<platform::SkinnedMeshRenderer>(platform::BodyPart::WholeBody,
+                                                             platform::BodyShape::Brute);
+            body.GetTransform().SetLocalScale(Vector3(1.1f));
             // Face the runner.
             root.GetTransform().SetLocalEulerAngles({0, 180, 0});
         });
@@ -168,6 +191,7 @@ platform::TemplatePtr TrackBallTemplate(float diameter) {
         trail.AddComponent<platform::TrailRenderer>()->SetWidth(0.3f);
         auto* ball = root.AddComponent<game::Ball>();
         ball->mr = renderer;
+        AddBallMark(root);
     });
 }
 

@@ -4,20 +4,24 @@
 #include <string>
 
 #include "gameplay/BallSpanner.h"
+#include "gameplay/BreakBurst.h"
 #include "gameplay/FollowObject.h"
 #include "gameplay/JumpAndFlip.h"
 #include "gameplay/Multiplier.h"
+#include "gameplay/MultiplierGlow.h"
 #include "gameplay/Obstacle.h"
 #include "gameplay/Ossilator.h"
 #include "gameplay/RotateObject.h"
 #include "gameplay/SlowMotion.h"
 #include "gameplay/SlowMotionGate.h"
 #include "gameplay/SpanEnimies.h"
+#include "platform/core/Assert.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/TextMesh.h"
+#include "scenes/AidLooks.h"
 #include "scenes/TrackLooks.h"
 
 namespace scenes {
@@ -32,14 +36,12 @@ SceneObject& Child(SceneObject& parent, const char* name) {
     return parent.GetEngine().CreateObject(name, &parent.GetTransform());
 }
 
-// A copy of `made` under `parent` at a local position. Our own templates never fail; should
-// one, an empty object keeps the caller's reference valid.
+// A copy of `made` under `parent` at a local position. The pieces are our own templates, made
+// in code: a missing one is a bug, not bad data.
 SceneObject& Place(platform::Transform& parent, const platform::TemplatePtr& made,
                    const Vector3& position) {
     SceneObject* copy = parent.Object().GetEngine().Instantiate(made, &parent);
-    if (!copy) {
-        copy = &parent.Object().GetEngine().CreateObject("MissingPiece", &parent);
-    }
+    JR_ASSERT(copy != nullptr, "a track piece template under " + parent.Object().Name());
     copy->GetTransform().SetLocalPosition(position);
     return *copy;
 }
@@ -91,6 +93,12 @@ void BuildBlock(SceneObject& root, const ObstacleSpec& def) {
         AddLabel(root, {0, size.y / 2, -size.z / 2 - 0.02f}, std::min(size.x, size.y) * 0.45f);
     obstacle->splatter = SplatTemplate();
     obstacle->splatter01 = SplashTemplate();
+    // The colour-blind symbol sits above the count on the face the runner sees.
+    looks::AddKindMark(root, {0, size.y * 0.82f, -size.z / 2 - 0.03f}, {0, 0, 0},
+                       std::min(size.x, size.y) * 0.28f);
+    auto* burst = root.AddComponent<game::BreakBurst>();
+    burst->burst = looks::BreakBurstTemplate();
+    burst->body = renderer;
 }
 
 }  // namespace
@@ -128,6 +136,7 @@ platform::TemplatePtr EnemyGroupTemplate(const EnemyGroupSpec& def) {
         group->tm = obstacle->tm;
         group->o = obstacle;
         obstacle->enimyContainer = &enemies;
+        looks::AddKindMark(root, {0, box.y + 2.4f, -box.z / 2}, {0, 0, 0}, 1.2f);
     });
 }
 
@@ -138,10 +147,23 @@ platform::TemplatePtr MultiplierBlockTemplate(const MultiplierSpec& def) {
         collider->size = size;
         collider->center = {0, size.y / 2, 0};
         SceneObject& body = Child(root, "Body");
-        body.AddComponent<platform::MeshRenderer>(platform::MeshKind::Box)
-            ->SetSharedMaterial(looks::Solid("Multiplier", looks::MultiplierColor(def.baseValue)));
+        auto* renderer = body.AddComponent<platform::MeshRenderer>(platform::MeshKind::Box);
+        renderer->SetSharedMaterial(
+            looks::Solid("Multiplier", looks::MultiplierColor(def.baseValue)));
         body.GetTransform().SetLocalPosition({0, size.y / 2, 0});
         body.GetTransform().SetLocalScale(size);
+        // The halo of the block hit last: a slightly larger see-through shell around the body.
+        SceneObject& halo = Child(body, "Halo");
+        halo.AddComponent<platform::MeshRenderer>(platform::MeshKind::Box)
+            ->SetSharedMaterial(looks::Solid("MultiplierHalo", {1.0f, 0.95f, 0.6f, 0.35f},
+                                             platform::MaterialShader::Transparent));
+        halo.GetTransform().SetLocalScale({1.18f, 1.18f, 1.4f});
+        auto* glow = root.AddComponent<game::MultiplierGlow>();
+        glow->body = renderer;
+        glow->halo = &halo;
+        auto* burst = root.AddComponent<game::BreakBurst>();
+        burst->burst = looks::BreakBurstTemplate();
+        burst->body = renderer;
         auto* block = root.AddComponent<game::Multiplier>();
         block->multiplierIndex = def.baseValue;
         block->tm =

@@ -155,5 +155,7 @@ platform::TemplatePtr CelebrationTemplate();
 platform::TemplatePtr EnemyTemplate();
 // A track ball (tag "BallObject", trigger collider, Ball, trail on child 1) of this diameter.
 platform::TemplatePtr TrackBallTemplate(float diameter = 0.8f);
+// The colour-blind symbol of a ball, on a ball template's root (track, ring and shot balls).
+void AddBallMark(platform::SceneObject& ball);
 
 }  // namespace scenes

@@ -148,7 +148,7 @@ TEST_F(GameplayScene, AnObstacleAfterTheFinishCompletesTheLevel) {
     EXPECT_FALSE(State().GameOver());
 }
 
-TEST_F(GameplayScene, SummaryCarriesTheGameStateAndRingSize) {
+TEST_F(GameplayScene, SummaryCarriesTheGameStateRingSizeAndWhereTheRunnerIs) {
     f.Tap(f.Centre(), 0);
     TouchBall(1);
     TouchBall(1);
@@ -158,6 +158,10 @@ TEST_F(GameplayScene, SummaryCarriesTheGameStateAndRingSize) {
     EXPECT_EQ(summary["gameOver"], false);
     EXPECT_EQ(summary["ringBalls"], 2);
     EXPECT_EQ(summary["multiplyer"], 1);
+    const platform::Vector3 at = runner->GetTransform().Position();
+    EXPECT_NEAR(summary["runnerX"].get<double>(), at.x, 1e-3);
+    EXPECT_NEAR(summary["runnerZ"].get<double>(), at.z, 1e-3);
+    EXPECT_GT(at.z, 0.0f);
 }
 
 TEST(GameplayProps, StageTwoTurnsItsPropsFollowsTheRunnerAndSlowsAtTheFinish) {

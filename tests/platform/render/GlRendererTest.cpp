@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -11,6 +13,7 @@
 #include "platform/render/Sprites.h"
 #include "platform/render/gl/GlContext.h"
 #include "platform/render/gl/GlRenderer.h"
+#include "platform/render/gl/GlTextureAtlas.h"
 #include "support/KeepGlDriversLoaded.h"
 
 namespace platform::gl {
@@ -139,8 +142,8 @@ TEST_F(GlRendererTest, DrawsABoxUiQuadAndTextWhereTheyBelong) {
     const RenderStats& stats = renderer_->Stats();
     EXPECT_EQ(stats.meshDraws, 1);
     EXPECT_EQ(stats.uiElements, 2);
-    // One mesh, one label batch, and the UI in two runs (white texture, then the font atlas).
-    EXPECT_EQ(stats.drawCalls, 4);
+    // One mesh, one label batch, and the UI in one: the plain quad and the glyphs share a page.
+    EXPECT_EQ(stats.drawCalls, 3);
 }
 
 TEST_F(GlRendererTest, BackFacesAreCulledAndFrontFacesDrawn) {
@@ -204,6 +207,99 @@ TEST_F(GlRendererTest, TransparentDrawsBlendBackToFrontWhateverTheListOrder) {
     const Rgba8 p = Render(frame).At(kWidth / 2, kHeight / 2);
     EXPECT_GT(p.r, 2 * p.g) << "red in front of green: " << int(p.r) << "," << int(p.g);
     EXPECT_GT(p.g, 10) << "green shows through";
+}
+
+TEST_F(GlRendererTest, DrawsOfOneMeshAndTextureShareACallAndUnseenOnesAreSkipped) {
+    RenderFrame frame = PlainFrame();
+    frame.camera.position = {0, 0, -20};
+    for (int i = 0; i < 60; ++i) {
+        MeshDraw draw;
+        draw.mesh = (i % 2 == 0 ? Mesh::Box() : Mesh::Sphere()).get();
+        draw.model = glm::translate(glm::mat4(1.0f), {(i % 6) - 2.5f, (i / 6) - 4.5f, 0.0f}) *
+                     glm::scale(glm::mat4(1.0f), glm::vec3(0.8f));
+        draw.colour = {0.2f + (i % 5) * 0.2f, 0.5f, 1.0f - (i % 3) * 0.3f, 1};
+        frame.meshes.push_back(draw);
+    }
+    for (const glm::vec3 away :
+         {glm::vec3(0, 0, -30), glm::vec3(200, 0, 0), glm::vec3(0, 0, 2000)}) {
+        MeshDraw hidden;
+        hidden.mesh = Mesh::Box().get();
+        hidden.model = glm::translate(glm::mat4(1.0f), away);
+        frame.meshes.push_back(hidden);
+    }
+    const Bitmap image = Render(frame);
+    EXPECT_EQ(renderer_->Stats().drawCalls, 2) << "one call for the boxes, one for the spheres";
+    EXPECT_EQ(renderer_->Stats().meshDraws, 60) << "behind, beside and beyond the view: skipped";
+    int lit = 0;
+    for (const Rgba8& p : image.Pixels()) {
+        lit += Brightness(p) > 100;
+    }
+    EXPECT_GT(lit, kWidth * kHeight / 10) << "the field is drawn";
+}
+
+TEST_F(GlRendererTest, TransparentDrawsApartOnScreenShareCallsButOverlappingOnesKeepTheirOrder) {
+    const Bitmap ring = Sprites::Circle(32);
+    RenderFrame frame = PlainFrame();
+    frame.light.direction = {0, 0, 1};
+    // Quads and spheres alternating in depth, each in a column of its own.
+    for (int i = 0; i < 8; ++i) {
+        MeshDraw draw;
+        draw.shader = ShaderKind::Transparent;
+        draw.mesh = (i % 2 == 0 ? Mesh::Quad() : Mesh::Sphere()).get();
+        draw.texture = i % 2 == 0 ? &ring : nullptr;
+        draw.model = glm::translate(glm::mat4(1.0f), {i * 0.6f - 2.1f, 0.0f, i * 0.1f}) *
+                     glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
+        draw.colour = {1, 1, 1, 0.8f};
+        frame.meshes.push_back(draw);
+    }
+    Render(frame);
+    EXPECT_EQ(renderer_->Stats().drawCalls, 2);
+
+    // Stacked on one spot: every change of mesh is a call of its own, back to front.
+    for (MeshDraw& draw : frame.meshes) {
+        draw.model[3].x = 0.0f;
+    }
+    Render(frame);
+    EXPECT_EQ(renderer_->Stats().drawCalls, 8);
+}
+
+TEST_F(GlRendererTest, UiSpritesAndGlyphsShareOneCallUnlessASpriteIsTooLargeForTheAtlas) {
+    std::vector<Bitmap> sprites;
+    for (int i = 0; i < 20; ++i) {
+        sprites.push_back(Bitmap(16 + i, 16, {static_cast<uint8_t>(i * 12), 200, 40, 255}));
+    }
+    const Bitmap large(GlTextureAtlas::kMaxEdge + 1, 8, {0, 0, 255, 255});
+    RenderFrame frame = PlainFrame();
+    for (int i = 0; i < 20; ++i) {
+        UiQuad quad;
+        quad.position = {static_cast<float>(i % 5) * 30.0f, static_cast<float>(i / 5) * 30.0f};
+        quad.size = {24, 24};
+        quad.sprite = &sprites[static_cast<size_t>(i)];
+        frame.AddUi(quad);
+        UiText text;
+        text.text = std::to_string(i);
+        text.position = quad.position;
+        text.size = quad.size;
+        text.fontSize = 12;
+        frame.AddUi(text);
+    }
+    Bitmap image = Render(frame);
+    EXPECT_EQ(renderer_->Stats().drawCalls, 1);
+    EXPECT_TRUE(
+        Near(image.At(4 * 30 + 2, 3 * 30 + 2), {19 * 12 / 255.0f, 200 / 255.0f, 40 / 255.0f}, 6))
+        << "the last sprite shows its own pixels, not a neighbour's";
+
+    sprites[19] = Bitmap(35, 16, {255, 0, 255, 255});  // a new bitmap: new pixels and size
+    UiQuad wide;
+    wide.position = {0, 200};
+    wide.size = {100, 20};
+    wide.sprite = &large;
+    frame.AddUi(wide);
+    frame.ui[38].quad.sprite = &sprites[19];
+    image = Render(frame);
+    EXPECT_EQ(renderer_->Stats().drawCalls, 2) << "the large sprite is drawn from its own texture";
+    EXPECT_TRUE(Near(image.At(4 * 30 + 2, 3 * 30 + 2), {1, 0, 1}, 6));
+    EXPECT_TRUE(Near(image.At(50, 210), {0, 0, 1}, 6));
 }
 
 TEST_F(GlRendererTest, FogMeltsDistantGeometryIntoTheFogColour) {

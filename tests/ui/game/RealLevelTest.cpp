@@ -62,7 +62,11 @@ TEST_P(RealLevel, EndingIsReportedPaidOutAndReloaded) {
     const int payout = coins * hud.State().Multiplyer();
     platform::SceneObject& panel =
         run.completes ? *menu.levelCompletePannel.Get() : *menu.gameOverPannel.Get();
-    hud.Frames(62);
+    // 1 s of game time; a crash's hit-stop holds game time back for a few frames more.
+    for (int frame = 0; frame < 60 + 8 && !panel.ActiveSelf(); ++frame) {
+        hud.Frame();
+    }
+    hud.Frames(2);  // the button takes clicks from its first frame on
     ASSERT_TRUE(panel.ActiveSelf());
     hud.TapOn(panel.GetTransform().Find("Box/Button")->Object());
     const int nextLevel = run.level + (run.completes ? 1 : 0);

@@ -1,0 +1,110 @@
+#include "scenes/HudAids.h"
+
+#include <string>
+
+#include "platform/render/Sprites.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiLayout.h"
+#include "scenes/AidLooks.h"
+#include "scenes/SpriteCache.h"
+#include "ui/CoinPops.h"
+#include "ui/MainMenuControler.h"
+#include "ui/PayoutLine.h"
+#include "ui/RingColourChip.h"
+#include "ui/TeachingHints.h"
+
+namespace scenes {
+
+namespace ui = platform::ui;
+namespace layout = platform::ui::UiLayout;
+using platform::SceneObject;
+
+namespace {
+
+constexpr platform::Color kDim{0.0f, 0.0f, 0.0f, 0.55f};
+constexpr platform::Color kPayoutColor{1.0f, 0.86f, 0.35f, 1.0f};
+
+ui::Image& Picture(SceneObject& object, BitmapPtr sprite, const platform::Color& tint) {
+    ui::Image& image = layout::AddImage(object, tint);
+    image.raycastTarget = false;
+    image.SetSprite(std::move(sprite));
+    return image;
+}
+
+BitmapPtr Backing(int width, int height, float radius) {
+    return CachedSprite("aidBacking" + std::to_string(width) + "x" + std::to_string(height),
+                        [=] { return platform::Sprites::RoundedPanel(width, height, radius); });
+}
+
+void BuildChip(SceneObject& canvas) {
+    SceneObject& chip = layout::CreateAt(canvas, "RingChip", {0.0f, 1.0f}, {260, 100}, {150, -540});
+    Picture(chip, Backing(260, 100, 50), kDim);
+    SceneObject& discObject = layout::CreateAt(chip, "Disc", {0.0f, 0.5f}, {76, 76}, {52, 0});
+    ui::Image& disc =
+        Picture(discObject, CachedSprite("aidDisc", [] { return platform::Sprites::Circle(76); }),
+                game::RingColourChip::kNoKindColor);
+    SceneObject& symbolObject = layout::CreateAt(discObject, "Symbol", {0.5f, 0.5f}, {56, 56});
+    ui::Image& symbol = Picture(symbolObject, looks::SymbolSprites()[0], platform::colors::white);
+    symbolObject.SetActive(false);
+    SceneObject& countObject = layout::CreateAt(chip, "RunCoins", {0.62f, 0.5f}, {150, 90});
+    ui::Text& count = layout::AddText(countObject, "0", 56);
+    count.bold = true;
+
+    auto* component = chip.AddComponent<game::RingColourChip>();
+    component->disc = &disc;
+    component->symbol = &symbol;
+    component->count = &count;
+    component->symbolSprites = looks::SymbolSprites();
+}
+
+void BuildHint(SceneObject& canvas) {
+    // Narrow enough for the slimmest phone canvas.
+    SceneObject& hint = layout::CreateAt(canvas, "Hint", {0.5f, 0.66f}, {900, 110});
+    Picture(hint, Backing(900, 110, 55), kDim);
+    SceneObject& lineObject = layout::CreateStretched(hint, "Line", 16.0f);
+    // One line: the longest hint fits the box at this size.
+    ui::Text& line = layout::AddText(lineObject, "", 38);
+    line.bold = true;
+    hint.SetActive(false);
+    auto* hints = canvas.AddComponent<game::TeachingHints>();
+    hints->hint = &hint;
+    hints->hintText = &line;
+}
+
+void BuildPops(SceneObject& canvas) {
+    SceneObject& layer = layout::CreateStretched(canvas, "CoinPops");
+    canvas.AddComponent<game::CoinPops>()->layer = &layer;
+}
+
+// Under the coin counter of a result panel's box.
+void BuildPayout(SceneObject* panel, ui::Text* counter) {
+    if (!panel || !counter) {
+        return;
+    }
+    platform::Transform* box = panel->GetTransform().Find("Box");
+    SceneObject& parent = box ? box->Object() : *panel;
+    SceneObject& lineObject =
+        layout::CreateAt(parent, "Payout", {0.5f, 0.5f}, {760, 90}, {0, -150});
+    ui::Text& line = layout::AddText(lineObject, "", 56, kPayoutColor);
+    line.bold = true;
+    auto* payout = lineObject.AddComponent<game::PayoutLine>();
+    payout->counter = counter;
+    payout->line = &line;
+}
+
+}  // namespace
+
+void BuildHudAids(SceneObject& canvas) {
+    BuildChip(canvas);
+    BuildHint(canvas);
+    BuildPops(canvas);
+}
+
+void BuildPayoutLines(game::MainMenuControler& menu) {
+    BuildPayout(menu.levelCompletePannel.Get(), menu.levelCompleteCoinCountText.Get());
+    BuildPayout(menu.gameOverPannel.Get(), menu.gameOverCoinCountText.Get());
+}
+
+}  // namespace scenes

@@ -1,0 +1,157 @@
+// What every browser test and the browser benchmark share: the web build served from 127.0.0.1,
+// headless Chromium with a phone-sized touch context, and the native build for comparisons.
+
+import { spawnSync } from 'node:child_process';
+import fs from 'node:fs';
+import http from 'node:http';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+import { chromium } from 'playwright-core';
+
+export const repoRoot = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..', '..');
+
+export function webBuildDir() {
+  return path.resolve(process.env.JR_WEB_BUILD ?? path.join(repoRoot, 'build', 'web'));
+}
+
+export function nativeGame() {
+  return path.resolve(process.env.JR_NATIVE_GAME ?? path.join(repoRoot, 'build', 'default', 'juggle-runner'));
+}
+
+// Chromium from a setting or the PATH: users' browsers are not always where Debian puts its own.
+export function findChromium() {
+  const setting = process.env.JR_CHROMIUM;
+  if (setting) {
+    if (!fs.existsSync(setting)) {
+      throw new Error(`JR_CHROMIUM=${setting}: no such file`);
+    }
+    return setting;
+  }
+  const names = ['chromium', 'chromium-browser', 'google-chrome', 'google-chrome-stable'];
+  for (const dir of (process.env.PATH ?? '').split(path.delimiter)) {
+    for (const name of names) {
+      const candidate = path.join(dir, name);
+      try {
+        fs.accessSync(candidate, fs.constants.X_OK);
+        return candidate;
+      } catch {
+        // not here
+      }
+    }
+  }
+  throw new Error('no Chromium on PATH (run scripts/setup web, or set JR_CHROMIUM)');
+}
+
+// A closed network: without these Chromium keeps trying to reach its own services.
+export const chromiumFlags = [
+  '--disable-gpu',
+  '--disable-quic',
+  '--no-first-run',
+  '--disable-background-networking',
+  '--disable-component-update',
+  '--disable-sync',
+];
+
+export async function launchBrowser() {
+  const asRoot = process.getuid?.() === 0;
+  return chromium.launch({
+    executablePath: findChromium(),
+    headless: true,
+    args: chromiumFlags,
+    // Chromium refuses to start as root with its sandbox on; everyone else keeps it.
+    chromiumSandbox: !asRoot,
+  });
+}
+
+// A phone in portrait: what the game is made for.
+export const phone = {
+  viewport: { width: 390, height: 844 },
+  deviceScaleFactor: 3,
+  hasTouch: true,
+  isMobile: true,
+};
+
+const contentTypes = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.mjs': 'text/javascript; charset=utf-8',
+  '.wasm': 'application/wasm',
+  '.json': 'application/json',
+  '.jsonl': 'application/x-ndjson',
+  '.css': 'text/css',
+  '.png': 'image/png',
+  '.svg': 'image/svg+xml',
+  '.ico': 'image/x-icon',
+  '.data': 'application/octet-stream',
+};
+
+// Serves `dir` (and `extra` folders under their own URL prefixes such as '/fixtures/') on
+// 127.0.0.1 at a free port.
+export async function serveDirectory(dir, extra = {}) {
+  const roots = Object.entries({ ...extra, '/': dir }).map(([prefix, folder]) => [prefix, path.resolve(folder)]);
+  const server = http.createServer((request, response) => {
+    const url = new URL(request.url, 'http://127.0.0.1');
+    let pathname = decodeURIComponent(url.pathname);
+    if (pathname.endsWith('/')) {
+      pathname += 'index.html';
+    }
+    const [prefix, folder] = roots.find(([p]) => pathname.startsWith(p));
+    const file = path.resolve(folder, pathname.slice(prefix.length));
+    if (!file.startsWith(folder + path.sep)) {
+      response.writeHead(403).end();
+      return;
+    }
+    fs.readFile(file, (error, body) => {
+      if (error) {
+        response.writeHead(404, { 'Content-Type': 'text/plain' }).end(`not found: ${pathname}`);
+        return;
+      }
+      response.writeHead(200, {
+        'Content-Type': contentTypes[path.extname(file)] ?? 'application/octet-stream',
+        'Cache-Control': 'no-store',
+      });
+      response.end(body);
+    });
+  });
+  await new Promise((resolve, reject) => {
+    server.once('error', reject);
+    server.listen(0, '127.0.0.1', resolve);
+  });
+  return {
+    origin: `http://127.0.0.1:${server.address().port}`,
+    close: () => new Promise((resolve) => server.close(resolve)),
+  };
+}
+
+// Runs the native build headless and returns its --summary JSON.
+export function nativeSummary(args) {
+  const game = nativeGame();
+  if (!fs.existsSync(game)) {
+    throw new Error(`${game} is missing: build the desktop game first (make build)`);
+  }
+  const run = spawnSync(game, ['--headless', '--summary', ...args], {
+    encoding: 'utf8',
+    env: { ...process.env, ALSOFT_DRIVERS: 'null', SDL_AUDIODRIVER: 'dummy' },
+    timeout: 120_000,
+  });
+  if (run.status !== 0) {
+    throw new Error(`${game} ${args.join(' ')} exited ${run.status}: ${run.stderr}`);
+  }
+  const lines = run.stdout.trim().split('\n');
+  return JSON.parse(lines[lines.length - 1]);
+}
+
+// Renders the native build's frame `frame` to a PNG and returns its bytes.
+export function nativeScreenshot(args, frame, file) {
+  const game = nativeGame();
+  const run = spawnSync(game, ['--screenshot', file, '--at-frame', String(frame), ...args], {
+    encoding: 'utf8',
+    env: { ...process.env, SDL_VIDEODRIVER: 'offscreen', ALSOFT_DRIVERS: 'null', SDL_AUDIODRIVER: 'dummy' },
+    timeout: 120_000,
+  });
+  if (run.status !== 0) {
+    throw new Error(`${game} screenshot exited ${run.status}: ${run.stderr}`);
+  }
+  return fs.readFileSync(file);
+}

@@ -1,0 +1,97 @@
+// The page on a phone: it loads cleanly, shows the track and the HUD, and a finger plays it.
+
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { after, before, describe, test } from 'node:test';
+
+import { drag, openGame, readSummary, tap, waitForSummary, waitFrames } from './game-page.mjs';
+import { launchBrowser, nativeScreenshot, phone, serveDirectory, webBuildDir } from './harness.mjs';
+import { colourHistograms, describe as describeColours, overlap } from './pixels.mjs';
+
+const built = fs.existsSync(path.join(webBuildDir(), 'index.html'));
+
+describe('the page on a phone', { skip: !built && `no web build in ${webBuildDir()} (make web)` }, () => {
+  let server;
+  let browser;
+  let context;
+
+  before(async () => {
+    server = await serveDirectory(webBuildDir());
+    browser = await launchBrowser();
+  });
+  after(async () => {
+    await browser?.close();
+    await server?.close();
+  });
+  // Every test starts from a fresh browser profile: no saved progress.
+  const freshContext = async () => {
+    await context?.close();
+    context = await browser.newContext(phone);
+    return context;
+  };
+
+  test('loads and runs its frames with no console error', async () => {
+    const { page, problems } = await openGame(await freshContext(), server.origin, { seed: 3 });
+    await waitFrames(page, 30);
+    assert.deepEqual(problems, []);
+    const summary = await readSummary(page);
+    assert.equal(summary.gameStart, false, 'the run waits for the first tap');
+    const canvas = await page.evaluate(() => {
+      const c = document.querySelector('canvas');
+      return { width: c.width, height: c.height, dpr: devicePixelRatio, cssWidth: c.clientWidth, cssHeight: c.clientHeight };
+    });
+    assert.equal(canvas.cssWidth, phone.viewport.width, 'the canvas fills the viewport');
+    assert.equal(canvas.cssHeight, phone.viewport.height, 'the canvas fills the viewport');
+    assert.equal(canvas.width, Math.round(canvas.cssWidth * canvas.dpr), 'drawn at the device pixel ratio');
+  });
+
+  // The native build renders the same frame as a reference, so the colours follow the game's look
+  // rather than numbers copied into this test.
+  test('shows the track in the middle and the HUD in the top band, as the native build does', async () => {
+    const { page } = await openGame(await freshContext(), server.origin, { seed: 3 });
+    await waitFrames(page, 60);
+    const shot = await page.screenshot({ scale: 'css' });
+    const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'jr-shot-'));
+    const reference = nativeScreenshot(
+      ['--seed', '3', '--data-dir', dir, '--width', String(phone.viewport.width), '--height', String(phone.viewport.height)],
+      60,
+      path.join(dir, 'native.png'),
+    );
+    fs.writeFileSync(path.join(dir, 'browser.png'), shot);
+
+    const regions = [
+      { name: 'track', x0: 0.3, y0: 0.35, x1: 0.7, y1: 0.6 },
+      { name: 'HUD', x0: 0, y0: 0, x1: 1, y1: 0.1 },
+    ];
+    const [browserTrack, browserHud] = await colourHistograms(browser, shot, regions);
+    const [nativeTrack, nativeHud] = await colourHistograms(browser, reference, regions);
+    const detail = (what, b, n) =>
+      `${what}: browser ${describeColours(b)}; native ${describeColours(n)} (screenshots in ${dir})`;
+    assert.ok(overlap(browserTrack, nativeTrack) > 0.6, detail('the track', browserTrack, nativeTrack));
+    assert.ok(overlap(browserHud, nativeHud) > 0.6, detail('the HUD', browserHud, nativeHud));
+    // And the two bands differ, so a canvas of one flat colour cannot pass.
+    assert.ok(overlap(browserTrack, browserHud) < 0.5, detail('track against HUD', browserTrack, browserHud));
+    fs.rmSync(dir, { recursive: true, force: true });
+  });
+
+  test('a tap starts the run and a drag steers the runner', async () => {
+    const { page, problems } = await openGame(await freshContext(), server.origin, { seed: 3 });
+    await waitFrames(page, 10);
+    const { width, height } = phone.viewport;
+    await tap(page, width / 2, height * 0.7);
+    const started = await waitForSummary(page, (s) => s.gameStart, 'the run to start');
+    assert.equal(started.gameOver, false);
+    const before = started.runnerX;
+
+    await drag(page, { x: width * 0.5, y: height * 0.7 }, { x: width * 0.85, y: height * 0.7 });
+    const right = await waitFrames(page, 2);
+    assert.ok(right.runnerX > before + 0.5, `a drag to the right moves the runner right (${before} -> ${right.runnerX})`);
+    await drag(page, { x: width * 0.5, y: height * 0.7 }, { x: width * 0.15, y: height * 0.7 });
+    const left = await waitFrames(page, 2);
+    assert.ok(left.runnerX < right.runnerX - 0.5, `and to the left, left (${right.runnerX} -> ${left.runnerX})`);
+    assert.ok(left.runnerZ > started.runnerZ, 'the runner runs on by itself');
+    assert.deepEqual(problems, []);
+  });
+});

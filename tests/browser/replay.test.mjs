@@ -1,0 +1,57 @@
+// The browser runs the same game as the desktop: a seeded run with a recorded input ends in the
+// same state in both.
+
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { after, before, describe, test } from 'node:test';
+
+import { openGame, waitForSummary } from './game-page.mjs';
+import { launchBrowser, nativeSummary, phone, serveDirectory, webBuildDir } from './harness.mjs';
+
+const built = fs.existsSync(path.join(webBuildDir(), 'index.html'));
+const fixtures = path.join(path.dirname(fileURLToPath(import.meta.url)), 'fixtures');
+
+describe('the browser and the native build', { skip: !built && `no web build in ${webBuildDir()} (make web)` }, () => {
+  let server;
+  let browser;
+
+  before(async () => {
+    server = await serveDirectory(webBuildDir(), { '/fixtures/': fixtures });
+    browser = await launchBrowser();
+  });
+  after(async () => {
+    await browser?.close();
+    await server?.close();
+  });
+
+  // Taps, a steer right, a steer left and one held to the end; the ring catches balls on the way.
+  test('a seeded run with a recorded input ends with the same summary and prefs.json', async () => {
+    const frames = 600;
+    const dataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'jr-replay-'));
+    const native = nativeSummary([
+      '--seed', '7', '--frames', String(frames), '--data-dir', dataDir,
+      '--input', path.join(fixtures, 'steer.jsonl'),
+    ]);
+    const nativePrefs = JSON.parse(fs.readFileSync(path.join(dataDir, 'prefs.json'), 'utf8'));
+    fs.rmSync(dataDir, { recursive: true, force: true });
+    assert.ok(native.ringBalls > 0 && native.runnerX > 1, `the script plays: ${JSON.stringify(native)}`);
+
+    const context = await browser.newContext(phone);
+    const { page, problems } = await openGame(context, server.origin, {
+      seed: 7,
+      frames,
+      input: 'fixtures/steer.jsonl',
+    });
+    const web = await waitForSummary(page, (s) => s.frame >= frames, `frame ${frames}`, 120_000, problems);
+    assert.deepEqual(web, native);
+    const webPrefs = await page.evaluate(() =>
+      JSON.parse(FS.readFile(`${globalThis.Module.dataDir ?? '/data'}/prefs.json`, { encoding: 'utf8' })),
+    );
+    assert.deepEqual(webPrefs, nativePrefs);
+    assert.deepEqual(problems, []);
+    await context.close();
+  });
+});
