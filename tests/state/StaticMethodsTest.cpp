@@ -4,15 +4,15 @@
 
 #include "state/GameControler.h"
 #include "state/StaticVariables.h"
-#include "state/support/MemoryPreferenceStore.h"
+#include "support/StateStore.h"
 
 namespace game {
 namespace {
 
 class StaticMethodsTest : public ::testing::Test {
   protected:
-    testing::ScopedMemoryStore scoped;
-    testing::MemoryPreferenceStore& store = scoped.store;
+    testsupport::ScopedStateStore scoped;
+    testsupport::CountingStore& store = scoped.store;
 };
 
 TEST_F(StaticMethodsTest, MissingKeyReadsAsZeroFalseAndAbsent) {

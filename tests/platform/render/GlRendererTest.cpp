@@ -319,6 +319,43 @@ TEST_F(GlRendererTest, FogMeltsDistantGeometryIntoTheFogColour) {
     EXPECT_TRUE(Near(Render(frame).At(kWidth / 2, kHeight / 2), {0, 0, 1}, 6));
 }
 
+TEST_F(GlRendererTest, TheSkyRunsFromItsTopColourToTheFogAtTheHorizon) {
+    RenderFrame frame = PlainFrame({0, 0, 0, 1});
+    frame.camera.skyTopColour = {0, 0, 1, 1};
+    frame.camera.fogColour = {1, 1, 1, 1};
+    // Level with the ground the horizon crosses the middle of the view.
+    const Bitmap pixels = Render(frame);
+    EXPECT_TRUE(Near(pixels.At(kWidth / 2, 0), {0, 0, 1}, 20));
+    EXPECT_TRUE(Near(pixels.At(kWidth / 2, kHeight / 2 - 2), {1, 1, 1}, 20));
+    EXPECT_TRUE(Near(pixels.At(kWidth / 2, kHeight - 1), {0, 0, 0}, 6)) << "below: clear colour";
+}
+
+TEST_F(GlRendererTest, FarLabelsFadeOutBeforeTheFogTakesThem) {
+    RenderFrame frame = PlainFrame();
+    frame.camera.fogColour = {0, 0, 0, 1};
+    frame.camera.fogStart = 10;
+    frame.camera.fogEnd = 110;
+    TextLabel label;
+    label.text = "8";
+    label.size = 4.0f;
+    label.colour = {1, 1, 1, 1};
+    label.position = {0, 0, 0};
+    frame.labels.push_back(label);
+    auto brightest = [](const Bitmap& b) {
+        int top = 0;
+        for (int y = 0; y < b.Height(); ++y) {
+            for (int x = 0; x < b.Width(); ++x) {
+                top = std::max(top, Brightness(b.At(x, y)));
+            }
+        }
+        return top;
+    };
+    EXPECT_GT(brightest(Render(frame)), 600) << "a near label is drawn in full";
+    frame.labels[0].position = {0, 0, 60};
+    frame.labels[0].size = 40.0f;
+    EXPECT_LT(brightest(Render(frame)), 30) << "one far beyond the fade is not drawn";
+}
+
 TEST_F(GlRendererTest, LitSideIsBrighterThanTheShadedSide) {
     RenderFrame frame = PlainFrame();
     frame.light.direction = {1, 0, 0};  // travelling to +X: lights the left side (-X) of the sphere
