@@ -370,11 +370,13 @@ void Engine::DestroyNow(SceneObject& object) {
 
 void Engine::DestroyComponentNow(Component& component) {
     TearDownComponent(component);
-    auto& list = component.owner_->components_;
+    SceneObject& owner = *component.owner_;
+    auto& list = owner.components_;
     auto it = std::find_if(list.begin(), list.end(),
                            [&](const auto& p) { return p.get() == &component; });
     if (it != list.end()) {
-        list.erase(it);
+        list.erase(it);  // frees the component
+        owner.transform_.Changed();
     }
 }
 
