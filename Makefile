@@ -4,7 +4,7 @@ BUILD_DIR := build/$(PRESET)
 JOBS ?= $(shell nproc)
 RUN_ARGS ?=
 
-.PHONY: setup configure build run test bench format asan fuzz soak clean web-test
+.PHONY: setup configure build run test bench format asan fuzz soak clean web web-serve web-test
 
 setup:
 	@scripts/setup
@@ -26,6 +26,17 @@ asan:
 
 bench: build
 	@for b in $(BUILD_DIR)/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2 || exit 1; done
+
+# The browser build: the page, its script, the wasm and the preloaded data in build/web.
+web:
+	@scripts/setup web
+	@cmake --preset web >/dev/null
+	@cmake --build --preset web -j $(JOBS)
+
+# Serves build/web on 127.0.0.1 (WEB_PORT, default 8080) and prints the address.
+WEB_PORT ?= 8080
+web-serve: web
+	@scripts/serve-web build/web $(WEB_PORT)
 
 # Not part of CI: each libFuzzer target runs FUZZ_SECONDS (default a minute) on its corpus.
 FUZZ_SECONDS ?= 60
