@@ -152,6 +152,52 @@ TEST_F(GameplayScene, SteeredToEitherLimitTheRunnerStaysOnTheFloorBetweenItsRail
     EXPECT_FALSE(State().GameOver());
 }
 
+// The state's flags alone stop the runner: it is not marked destroyed, so nothing else holds it.
+TEST(GameplayStops, OnceTheRunIsOverOrPausedTheRunnerNeitherRunsNorSteersNorFires) {
+    const struct {
+        const char* name;
+        void (*stop)(game::GameControler&);
+    } stops[] = {
+        {"game over", [](game::GameControler& s) { s.SetGameOver(true); }},
+        {"level complete", [](game::GameControler& s) { s.SetLevelComplete(true); }},
+        {"pause", [](game::GameControler& s) { s.SetPause(true); }},
+    };
+    for (const auto& c : stops) {
+        SCOPED_TRACE(c.name);
+        testsupport::GameplayFixture g;
+        g.Load();
+        g.Step();
+        auto* run = g.engine.FindObjectOfType<game::PlayerControler>();
+        game::GameControler& state =
+            *g.engine.FindObjectOfType<game::GamePlayControler>()->gameControler;
+        g.Tap(g.Centre(), 0);
+        ASSERT_TRUE(state.GameStarted());
+        for (int i = 0; i < 3; ++i) {
+            platform::SceneObject& ballObject = g.engine.CreateObject("TestBall");
+            ballObject.SetTag("BallObject");
+            ballObject.AddComponent<game::Ball>()->ballType = 0;
+            run->HandleContact(ballObject);
+        }
+        g.Step();
+        c.stop(state);
+        g.Step();
+        const platform::Vector3 at = run->GetTransform().Position();
+
+        // A drag far to the right, then a tap.
+        g.Down(g.Centre());
+        g.Step(3);
+        g.Move(g.Centre() + platform::Vector2(g.engine.ScreenWidth() * 0.3f, 0));
+        g.Step(20);
+        g.Up(g.Centre());
+        g.Step();
+        g.Tap(g.Centre(), 0);
+        g.Step(5);
+
+        EXPECT_EQ(run->GetTransform().Position(), at);
+        EXPECT_EQ(run->jo->GetTransform().ChildCount(), 3) << "no ball was fired";
+    }
+}
+
 TEST_F(GameplayScene, FinishModeFiresHeldShotsAndCompletesWhenTheRingIsEmpty) {
     f.Tap(f.Centre(), 0);
     for (int i = 0; i < 4; ++i) {
