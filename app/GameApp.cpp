@@ -16,6 +16,7 @@
 #include "platform/app/WindowLoop.h"
 #include "platform/audio/CreateAudioDevice.h"
 #include "platform/audio/NullAudioDevice.h"
+#include "platform/core/Assert.h"
 #include "platform/core/AssetRoot.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -349,7 +350,9 @@ int RunGame(const AppOptions& given) {
             });
     }
 
-    engine.Scenes().LoadSceneNow(firstScene);
+    // Checked against the registered names with the other flags above.
+    const bool loaded = engine.Scenes().LoadSceneNow(firstScene);
+    JR_ASSERT(loaded, "first scene " + firstScene);
     if (!windowed) {
         return FinishRun(*session, options, windowed, {});
     }

@@ -22,6 +22,7 @@
 #include "gameplay/GamePlayControler.h"
 #include "platform/app/SceneDrawer.h"
 #include "platform/audio/NullAudioDevice.h"
+#include "platform/core/Assert.h"
 #include "platform/core/Engine.h"
 #include "platform/render/gl/GlContext.h"
 #include "platform/services/MemoryPreferenceStore.h"
@@ -99,7 +100,7 @@ void BM_LevelWindowFrames(benchmark::State& state) {
         drawer.Attach(*context);
         scenes::RegisterGameScenes(engine.Scenes());
         scenes::BringUpProcessObjects(engine);
-        engine.Scenes().LoadSceneNow("Brimvale");
+        JR_ASSERT(engine.Scenes().LoadSceneNow("Brimvale"), "scene Brimvale is registered");
         bool shot[kPhases] = {};
         for (long frame = 0; frame < kMaxFrames; ++frame) {
             const Phase phase = PhaseOf(engine);

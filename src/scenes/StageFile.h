@@ -132,9 +132,9 @@ inline constexpr std::size_t kStageFileLimit = 1 << 20;
 // ("stage3.json: obstacles[2].strength must be an integer in [1, 999]"; a syntax error gives
 // the line and column) and `stage` is unusable. Only a regular file of at most kStageFileLimit
 // bytes is read; a folder or a device in its place is named as such.
-bool LoadStageFile(const std::string& path, StageData& stage, std::string& error);
+[[nodiscard]] bool LoadStageFile(const std::string& path, StageData& stage, std::string& error);
 // The same for JSON text already read; `name` is used in messages.
-bool ParseStage(const std::string& text, const std::string& name, StageData& stage,
-                std::string& error);
+[[nodiscard]] bool ParseStage(const std::string& text, const std::string& name, StageData& stage,
+                              std::string& error);
 
 }  // namespace scenes

@@ -28,6 +28,6 @@ struct StageSet {
 };
 
 // Reads `assetDir`/stages/stages.json and the stages it names. Logs one error per unusable stage.
-StageSet LoadStageSet(const std::string& assetDir);
+[[nodiscard]] StageSet LoadStageSet(const std::string& assetDir);
 
 }  // namespace scenes

@@ -60,10 +60,10 @@ class Engine {
     // Objects. New objects go to the active scene unless a parent puts them elsewhere.
     SceneObject& CreateObject(std::string name, Transform* parent = nullptr);
     // A copy under `parent`: its last child, with the template's local pose.
-    SceneObject* Instantiate(const TemplatePtr& source, Transform* parent);
+    [[nodiscard]] SceneObject* Instantiate(const TemplatePtr& source, Transform* parent);
     // A copy at a world pose, in the active scene's root (or under `parent` keeping that pose).
-    SceneObject* Instantiate(const TemplatePtr& source, const Vector3& position,
-                             const Quaternion& rotation, Transform* parent = nullptr);
+    [[nodiscard]] SceneObject* Instantiate(const TemplatePtr& source, const Vector3& position,
+                                           const Quaternion& rotation, Transform* parent = nullptr);
 
     // Destroyed at the end of this frame; until then it is still found and counted.
     void Destroy(SceneObject* object);
