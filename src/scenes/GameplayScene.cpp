@@ -135,6 +135,22 @@ platform::SceneObject& AddRunner(platform::Scene& scene, platform::SceneObject*&
     return runner;
 }
 
+// Islands far out on the water, half lost in the haze; they travel with the camera, so the
+// horizon keeps its shape all along the track.
+void AddHorizon(platform::SceneObject& anchor) {
+    struct Island {
+        platform::Vector3 at, size;
+    };
+    const Island islands[] = {{{-70, -5, 125}, {55, 16, 30}},
+                              {{-28, -7, 135}, {30, 12, 20}},
+                              {{45, -6, 128}, {40, 18, 26}},
+                              {{92, -5, 118}, {50, 13, 30}}};
+    for (const Island& island : islands) {
+        AddPart(anchor, "Island", platform::MeshKind::Sphere, island.at, island.size,
+                {0.42f, 0.62f, 0.5f, 1});
+    }
+}
+
 void AddCamera(platform::Scene& scene, platform::SceneObject& runner, game::JuggleObjects* ring) {
     platform::SceneObject& anchor = scene.CreateObject("CameraAnchor");
     platform::SceneObject& cameraObject = scene.CreateObject("Main Camera", &anchor.GetTransform());
@@ -144,11 +160,14 @@ void AddCamera(platform::Scene& scene, platform::SceneObject& runner, game::Jugg
     auto* camera = cameraObject.AddComponent<platform::Camera>();
     camera->fieldOfView = 55.0f;
     camera->backgroundColor = {0.55f, 0.8f, 0.98f, 1};
+    camera->skyTopColor = {0.22f, 0.48f, 0.9f, 1};
+    camera->fogColor = {0.8f, 0.91f, 0.99f, 1};
     auto* follow = anchor.AddComponent<game::CameraControler>();
     follow->playerObject = &runner;
     follow->mc = camera;
     follow->jo = ring;
     anchor.AddComponent<game::ImpactFeedback>()->shaken = &cameraObject;
+    AddHorizon(anchor);
 
     platform::SceneObject& sun = scene.CreateObject("Sun");
     sun.GetTransform().SetEulerAngles({50, -30, 0});

@@ -252,6 +252,8 @@ void FillCamera(Engine& engine, RenderFrame& frame) {
     c.nearPlane = camera->nearClipPlane;
     c.farPlane = camera->farClipPlane;
     c.clearColour = ToVec4(camera->backgroundColor);
+    c.skyTopColour = ToVec4(camera->skyTopColor);
+    c.fogColour = ToVec4(camera->fogColor);
 }
 
 }  // namespace

@@ -14,16 +14,7 @@
 #include "platform/render/gl/GlContext.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/render/gl/GlTextureAtlas.h"
-
-// Mesa's drivers are unloaded with dlclose, after which the leak checker cannot symbolise (and
-// misreports) their allocations; keeping them loaded avoids the false reports. The software
-// rasteriser also keeps a few buffers until process exit; those are the driver's, not ours.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:swrast_dri.so\nleak:libdbus-1.so\n";
-}
-extern "C" int dlclose(void*) {
-    return 0;
-}
+#include "support/KeepGlDriversLoaded.h"
 
 namespace platform::gl {
 namespace {
@@ -326,6 +317,43 @@ TEST_F(GlRendererTest, FogMeltsDistantGeometryIntoTheFogColour) {
     EXPECT_TRUE(Near(Render(frame).At(kWidth / 2, kHeight / 2), {1, 1, 1}, 6));
     frame.meshes[0].model = glm::scale(glm::mat4(1.0f), glm::vec3(1.0f));
     EXPECT_TRUE(Near(Render(frame).At(kWidth / 2, kHeight / 2), {0, 0, 1}, 6));
+}
+
+TEST_F(GlRendererTest, TheSkyRunsFromItsTopColourToTheFogAtTheHorizon) {
+    RenderFrame frame = PlainFrame({0, 0, 0, 1});
+    frame.camera.skyTopColour = {0, 0, 1, 1};
+    frame.camera.fogColour = {1, 1, 1, 1};
+    // Level with the ground the horizon crosses the middle of the view.
+    const Bitmap pixels = Render(frame);
+    EXPECT_TRUE(Near(pixels.At(kWidth / 2, 0), {0, 0, 1}, 20));
+    EXPECT_TRUE(Near(pixels.At(kWidth / 2, kHeight / 2 - 2), {1, 1, 1}, 20));
+    EXPECT_TRUE(Near(pixels.At(kWidth / 2, kHeight - 1), {0, 0, 0}, 6)) << "below: clear colour";
+}
+
+TEST_F(GlRendererTest, FarLabelsFadeOutBeforeTheFogTakesThem) {
+    RenderFrame frame = PlainFrame();
+    frame.camera.fogColour = {0, 0, 0, 1};
+    frame.camera.fogStart = 10;
+    frame.camera.fogEnd = 110;
+    TextLabel label;
+    label.text = "8";
+    label.size = 4.0f;
+    label.colour = {1, 1, 1, 1};
+    label.position = {0, 0, 0};
+    frame.labels.push_back(label);
+    auto brightest = [](const Bitmap& b) {
+        int top = 0;
+        for (int y = 0; y < b.Height(); ++y) {
+            for (int x = 0; x < b.Width(); ++x) {
+                top = std::max(top, Brightness(b.At(x, y)));
+            }
+        }
+        return top;
+    };
+    EXPECT_GT(brightest(Render(frame)), 600) << "a near label is drawn in full";
+    frame.labels[0].position = {0, 0, 60};
+    frame.labels[0].size = 40.0f;
+    EXPECT_LT(brightest(Render(frame)), 30) << "one far beyond the fade is not drawn";
 }
 
 TEST_F(GlRendererTest, LitSideIsBrighterThanTheShadedSide) {

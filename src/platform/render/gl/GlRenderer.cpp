@@ -110,6 +110,7 @@ void GlRenderer::Draw(const RenderFrame& frame, int width, int height) {
 
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    DrawSky(frame, view, width, height);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     DrawMeshes(frame, view);
@@ -507,6 +508,48 @@ void GlRenderer::DrawBillboards(const RenderFrame& frame, const View& view) {
     FlushQuads();
 }
 
+// One quad from the top of the view to the horizon: the sky colour overhead, the fog colour at
+// the horizon, where the fogged far track meets it without a seam.
+void GlRenderer::DrawSky(const RenderFrame& frame, const View& view, int width, int height) {
+    const RenderCamera& camera = frame.camera;
+    if (camera.skyTopColour.a <= 0.0f || camera.orthographic) {
+        return;
+    }
+    glm::vec3 level(view.forward.x, 0.0f, view.forward.z);
+    if (glm::length(level) < 1e-3f) {
+        return;  // looking straight up or down: no horizon in view
+    }
+    const glm::vec4 far =
+        view.viewProjection *
+        glm::vec4(view.position + glm::normalize(level) * camera.farPlane * 0.5f, 1.0f);
+    if (far.w <= 0.0f) {
+        return;
+    }
+    const float h = static_cast<float>(height);
+    const float horizon = glm::clamp((0.5f - 0.5f * far.y / far.w) * h, 0.0f, h);
+    if (horizon <= 0.0f) {
+        return;
+    }
+    const glm::mat4 projection = glm::ortho(0.0f, static_cast<float>(width), h, 0.0f, -1.0f, 1.0f);
+    UseQuadProgram(projection);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    const glm::vec2 white = InRect(UseQuadTexture(nullptr), {0.5f, 0.5f});
+    auto vertex = [&](float x, float y, const glm::vec4& colour) {
+        QuadVertex q;
+        q.position = {x, y, 0.0f};
+        q.uv = white;
+        q.colour = glm::vec4(glm::vec3(colour), 1.0f);
+        return q;
+    };
+    const float w = static_cast<float>(width);
+    batch_->AddQuad(vertex(0, 0, camera.skyTopColour), vertex(w, 0, camera.skyTopColour),
+                    vertex(w, horizon, camera.fogColour), vertex(0, horizon, camera.fogColour));
+    FlushQuads();
+    glDepthMask(GL_TRUE);
+}
+
 void GlRenderer::DrawLabels(const RenderFrame& frame, const View& view) {
     if (frame.labels.empty()) {
         return;
@@ -523,8 +566,21 @@ void GlRenderer::DrawLabels(const RenderFrame& frame, const View& view) {
         options.size = label.size;
         options.align = label.align;
         const TextLayout layout = font->Layout(label.text, options);
+        // Far labels shrink below a few pixels and shimmer; they fade out well before the fog
+        // has taken their blocks.
+        const float distance = glm::length(label.position - view.position);
+        const RenderCamera& camera = frame.camera;
+        float visible = 1.0f;
+        if (camera.fogEnd > camera.fogStart) {
+            const float span = camera.fogEnd - camera.fogStart;
+            visible = 1.0f - glm::smoothstep(camera.fogStart + 0.15f * span,
+                                             camera.fogStart + 0.45f * span, distance);
+        }
+        if (visible <= 0.0f) {
+            continue;
+        }
         const glm::vec4 rect = UseQuadTexture(&font->Atlas());
-        const glm::vec4 colour = Premultiply(label.colour);
+        const glm::vec4 colour = Premultiply(label.colour) * visible;
         const glm::vec2 half = layout.size * 0.5f;
         auto point = [&](glm::vec2 p) {
             return label.position + view.right * (p.x - half.x) - view.up * (p.y - half.y);

@@ -54,6 +54,7 @@ class GlRenderer {
     GlRenderer();
     struct View;
 
+    void DrawSky(const RenderFrame& frame, const View& view, int width, int height);
     void DrawMeshes(const RenderFrame& frame, const View& view);
     void DrawInstances(const Mesh& mesh, unsigned texture,
                        const std::vector<MeshInstance>& instances);
