@@ -22,6 +22,10 @@ EM_JS(int, jr_webgl_draws_in_software, (), {
     var name = String(gl.getParameter(info ? info.UNMASKED_RENDERER_WEBGL : gl.RENDERER));
     return /SwiftShader|llvmpipe|softpipe|swrast/i.test(name) ? 1 : 0;
 });
+// For the page's scripts and tests: whether the canvas holds CSS pixels rather than device pixels.
+EM_JS(void, jr_page_canvas_draws_css_pixels, (int yes), {
+    Module.canvasDrawsCssPixels = !!yes;
+});
 // clang-format on
 
 }  // namespace
@@ -30,6 +34,7 @@ void CanvasResolution::Apply() {
     if (!decided_) {
         decided_ = true;
         reduced_ = jr_webgl_draws_in_software() != 0 && emscripten_get_device_pixel_ratio() > 1.0;
+        jr_page_canvas_draws_css_pixels(reduced_ ? 1 : 0);
         if (reduced_) {
             Log::Info("WebGL draws in software: the canvas draws one pixel per CSS pixel");
         }
