@@ -10,7 +10,6 @@
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SkinnedMeshRenderer.h"
-#include "platform/render/Sprites.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
@@ -20,6 +19,8 @@
 #include "platform/ui/UiLayout.h"
 #include "scenes/LookSprites.h"
 #include "scenes/ShopItems.h"
+#include "scenes/UiKit.h"
+#include "scenes/UiTheme.h"
 
 namespace scenes {
 
@@ -151,10 +152,7 @@ void AddOverlay(platform::Scene& scene, platform::Engine& engine) {
 
     SceneObject& back =
         UiLayout::CreateAt(canvas, "BackButton", {0.5f, 0.0f}, {560, 150}, {0, 220});
-    auto* image = &UiLayout::AddImage(back);
-    image->SetSprite(std::make_shared<const platform::Bitmap>(
-        platform::Sprites::PillButton(560, 150, {0.25f, 0.78f, 0.36f, 1.0f})));
-    platform::ui::Button& button = UiLayout::AddButton(back);
+    platform::ui::Button& button = kit::MakePillButton(back, {560, 150}, theme::kGreen);
     SceneObject& label = UiLayout::CreateStretched(back, "Label");
     UiLayout::AddText(label, "BACK TO THE TRACK", 52).bold = true;
     platform::Engine* owner = &engine;

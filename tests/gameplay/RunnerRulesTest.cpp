@@ -214,6 +214,17 @@ TEST_F(Runner, TheHudGetsTheCoinsOnlyWhenTheRunEnds) {
     }
 }
 
+// The win blast is a template of the game's own: one that builds nothing is a bug, and reaching
+// the finish stops the game rather than celebrating with nothing.
+using RunnerDeathTest = Runner;
+
+TEST_F(RunnerDeathTest, AWinBlastThatBuildsNothingStopsTheGameAtTheFinish) {
+    runner->winBlast = platform::MakeTemplate("WinBlast", nullptr);
+    platform::SceneObject& finish = f.engine.CreateObject("Finish");
+    finish.SetTag("LevelComplete");
+    EXPECT_DEATH(runner->HandleContact(finish), "PlayerControler.cpp:[0-9]+: .*win blast template");
+}
+
 TEST(StageTiling, LengthOverDividerOnTheSharedMaterialLastStageWins) {
     testsupport::GameplayFixture f;
     auto shared = std::make_shared<platform::Material>();
