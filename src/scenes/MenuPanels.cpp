@@ -287,7 +287,7 @@ ShopTabParts AddShopTab(SceneObject& panel, const std::string& name,
 
 }  // namespace
 
-ShopParts AddShop(SceneObject& canvas, const MenuLinks& links) {
+ShopParts AddShop(SceneObject& canvas, const MenuLinks& links, const ShopCatalogue& catalogue) {
     ShopParts parts;
     ui::Button& cart =
         IconButton(canvas, "CartButton",
@@ -307,16 +307,16 @@ ShopParts AddShop(SceneObject& canvas, const MenuLinks& links) {
         PillButton(*panel, "CloseButton", "CLOSE", kRed, {0.5f, 0.0f}, {420, 120}, {0, 80});
 
     std::vector<TabItem> skins;
-    for (const RunnerSkin& skin : RunnerSkins()) {
-        skins.push_back({skin.name, skin.price, CachedSprite(std::string("skin") + skin.name, [&] {
+    for (const RunnerSkin& skin : catalogue.runners) {
+        skins.push_back({skin.name, skin.price, CachedSprite("skin" + skin.name, [&] {
                              return RunnerSkinSprite(skin, kItemSprite);
                          })});
     }
     std::vector<TabItem> balls;
-    for (const BallStyle& style : BallStyles()) {
-        balls.push_back({style.name, style.price,
-                         CachedSprite(std::string("balls") + style.name,
-                                      [&] { return BallStyleSprite(style, kItemSprite); })});
+    for (const BallStyle& style : catalogue.balls) {
+        balls.push_back({style.name, style.price, CachedSprite("balls" + style.name, [&] {
+                             return BallStyleSprite(style, kItemSprite);
+                         })});
     }
     parts.skins = AddShopTab(*panel, "ObjectContainer", skins,
                              game::Constants::s_strPlayerObjectDataString, links);
@@ -431,11 +431,12 @@ SelectionParts AddSelection(SceneObject& canvas) {
     return parts;
 }
 
-MenuParts AddMenus(SceneObject& hudCanvas, const MenuLinks& links, bool showFireOptions) {
+MenuParts AddMenus(SceneObject& hudCanvas, const MenuLinks& links, const ShopCatalogue& catalogue,
+                   bool showFireOptions) {
     MenuParts parts;
     parts.selection = AddSelection(hudCanvas);
     parts.settings = AddSettings(hudCanvas);
-    parts.shop = AddShop(hudCanvas, links);
+    parts.shop = AddShop(hudCanvas, links, catalogue);
     parts.fireOptions = AddFireOptions(hudCanvas, showFireOptions);
     return parts;
 }

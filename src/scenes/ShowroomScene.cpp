@@ -93,7 +93,7 @@ SceneObject& Figure(SceneObject& stand, const std::string& name, const Vector3& 
     return figure;
 }
 
-void AddStage(platform::Scene& scene) {
+void AddStage(platform::Scene& scene, const RunnerSkin& skin, const BallStyle& balls) {
     SceneObject& cameraObject = scene.CreateObject("Main Camera");
     cameraObject.SetTag("MainCamera");
     cameraObject.GetTransform().SetPosition({0, 3.2f, -7.5f});
@@ -116,7 +116,6 @@ void AddStage(platform::Scene& scene) {
     Part(stand, "Plinth", MeshKind::Cylinder, {0, 0.05f, 0}, {4.2f, 0.1f, 4.2f},
          {0.9f, 0.85f, 0.7f, 1});
 
-    const RunnerSkin& skin = SelectedRunnerSkin();
     SceneObject& runner =
         Figure(stand, "Runner", {0, 0.1f, 0}, skin.body, PlayerLook(StoredPlayerLook()));
     AddHat(runner, skin);
@@ -125,7 +124,6 @@ void AddStage(platform::Scene& scene) {
     Figure(stand, "Enemy0", {-1.4f, 0.1f, 1.0f}, enemyLook.body, enemyLook);
     Figure(stand, "Enemy1", {1.4f, 0.1f, 1.0f}, enemyLook.body, enemyLook);
 
-    const BallStyle& balls = SelectedBallStyle();
     for (int kind = 0; kind < 3; ++kind) {
         float x = (static_cast<float>(kind) - 1.0f) * 0.9f;
         Part(stand, "Ball" + std::to_string(kind), MeshKind::Sphere, {x, 0.45f, -1.3f},
@@ -133,7 +131,8 @@ void AddStage(platform::Scene& scene) {
     }
 }
 
-void AddOverlay(platform::Scene& scene, platform::Engine& engine) {
+void AddOverlay(platform::Scene& scene, platform::Engine& engine, const RunnerSkin& skin,
+                const BallStyle& balls) {
     namespace UiLayout = platform::ui::UiLayout;
     SceneObject& events = scene.CreateObject("EventSystem");
     events.AddComponent<platform::ui::EventSystem>();
@@ -144,8 +143,7 @@ void AddOverlay(platform::Scene& scene, platform::Engine& engine) {
 
     SceneObject& title = UiLayout::CreateAt(canvas, "Title", {0.5f, 1.0f}, {1000, 140}, {0, -150});
     UiLayout::AddText(title, "SHOWROOM", 96).bold = true;
-    const std::string outfit = std::string(SelectedRunnerSkin().name) + " RUNNER  -  " +
-                               SelectedBallStyle().name + " BALLS";
+    const std::string outfit = skin.name + " RUNNER  -  " + balls.name + " BALLS";
     SceneObject& caption =
         UiLayout::CreateAt(canvas, "Caption", {0.5f, 1.0f}, {1000, 80}, {0, -270});
     UiLayout::AddText(caption, outfit, 44);
@@ -164,9 +162,11 @@ void AddOverlay(platform::Scene& scene, platform::Engine& engine) {
 
 }  // namespace
 
-void BuildShowroomScene(platform::SceneBuild& build) {
-    AddStage(build.GetScene());
-    AddOverlay(build.GetScene(), build.GetEngine());
+void BuildShowroomScene(platform::SceneBuild& build, const ShopCatalogue& catalogue) {
+    const RunnerSkin& skin = SelectedRunnerSkin(catalogue);
+    const BallStyle& balls = SelectedBallStyle(catalogue);
+    AddStage(build.GetScene(), skin, balls);
+    AddOverlay(build.GetScene(), build.GetEngine(), skin, balls);
 }
 
 }  // namespace scenes

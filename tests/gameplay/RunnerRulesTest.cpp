@@ -20,24 +20,19 @@
 #include "platform/ui/UiLayout.h"
 #include "scenes/RunnerAnimatorController.h"
 #include "support/GameplayFixture.h"
+#include "support/LevelTest.h"
 #include "ui/MainMenuControler.h"
 
 namespace {
 
-class Runner : public ::testing::Test {
+class Runner : public testsupport::LevelTest {
   protected:
     void SetUp() override {
-        f.Load();
-        f.Step();
-        bootstrap = f.engine.FindObjectOfType<game::GamePlayControler>();
-        runner = f.engine.FindObjectOfType<game::PlayerControler>();
+        LevelTest::SetUp();
         hud = f.engine.FindObjectOfType<game::MainMenuControler>();
-        ASSERT_NE(bootstrap, nullptr);
-        ASSERT_NE(runner, nullptr);
         ASSERT_NE(hud, nullptr);
     }
-    game::GameControler& State() { return *bootstrap->gameControler; }
-    int RingBalls() { return runner->jo->GetTransform().ChildCount(); }
+    int RingBalls() { return Ring().GetTransform().ChildCount(); }
     int ShotBalls() {
         int shots = 0;
         for (game::Ball* ball : f.engine.FindObjectsOfType<game::Ball>()) {
@@ -55,22 +50,11 @@ class Runner : public ::testing::Test {
     }
     void Fill(int balls, int kind = 0) {
         for (int i = 0; i < balls; ++i) {
-            platform::SceneObject& ballObject = f.engine.CreateObject("TestBall");
-            ballObject.SetTag("BallObject");
-            ballObject.AddComponent<game::Ball>()->ballType = kind;
-            runner->HandleContact(ballObject);
+            TouchBall(kind);
         }
         f.Step();
     }
-    void Touch(const char* tag) {
-        platform::SceneObject& object = f.engine.CreateObject(tag);
-        object.SetTag(tag);
-        runner->HandleContact(object);
-    }
 
-    testsupport::GameplayFixture f;
-    game::GamePlayControler* bootstrap = nullptr;
-    game::PlayerControler* runner = nullptr;
     game::MainMenuControler* hud = nullptr;
 };
 
