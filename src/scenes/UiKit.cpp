@@ -49,7 +49,7 @@ SlicedSprite PanelSprite(int width, int height, float radius, const Color& fill,
     BitmapPtr sprite =
         CachedSprite("panel" + SizeKey(w, h) + "r" + std::to_string(radius) + ColourKey(fill) +
                          std::to_string(border) + ColourKey(borderColour),
-                     [&] {
+                     w, h, [=] {
                          return platform::Sprites::RoundedPanel(w, h, radius, ToVec4(fill), border,
                                                                 ToVec4(borderColour));
                      });
@@ -64,19 +64,19 @@ SlicedSprite PillSprite(int width, int height, const Color& colour) {
         slice = 0.0f;
         w = width;
     }
-    BitmapPtr sprite = CachedSprite("pill" + SizeKey(w, height) + ColourKey(colour), [&] {
-        return platform::Sprites::PillButton(w, height, ToVec4(colour));
-    });
+    BitmapPtr sprite =
+        CachedSprite("pill" + SizeKey(w, height) + ColourKey(colour), w, height,
+                     [=] { return platform::Sprites::PillButton(w, height, ToVec4(colour)); });
     return {std::move(sprite), Vector2(width, height), slice};
 }
 
 BitmapPtr CircleSprite(int size, const Color& colour) {
-    return CachedSprite("circle" + std::to_string(size) + ColourKey(colour),
-                        [&] { return platform::Sprites::Circle(size, ToVec4(colour)); });
+    return CachedSprite("circle" + std::to_string(size) + ColourKey(colour), size, size,
+                        [=] { return platform::Sprites::Circle(size, ToVec4(colour)); });
 }
 
 BitmapPtr CoinSprite(int size) {
-    return CachedSprite("coin" + std::to_string(size),
+    return CachedSprite("coin" + std::to_string(size), size, size,
                         [size] { return platform::Sprites::Coin(size); });
 }
 
