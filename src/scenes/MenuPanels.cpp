@@ -18,6 +18,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiLayout.h"
+#include "scenes/GameIcons.h"
 #include "scenes/HudScene.h"
 #include "scenes/LookSprites.h"
 #include "scenes/ShopItems.h"
@@ -113,10 +114,9 @@ ui::Button& Toggle(SceneObject& parent, const std::string& name, BitmapPtr off, 
 
 SettingsParts AddSettings(SceneObject& canvas) {
     SettingsParts parts;
-    ui::Button& gear =
-        IconButton(canvas, "SettingsButton",
-                   CachedSprite("gear", 128, 128, [] { return platform::Sprites::Gear(128); }),
-                   {1.0f, 1.0f}, 140.0f, {-100.0f, kRightColumnY[0]});
+    ui::Button& gear = IconButton(canvas, "SettingsButton",
+                                  CachedSprite("gear", 128, 128, [] { return icons::Gear(128); }),
+                                  {1.0f, 1.0f}, 140.0f, {-100.0f, kRightColumnY[0]});
     parts.button = gear.Owner().AddComponent<game::SettingsButton>();
 
     SceneObject* panel = nullptr;
@@ -125,16 +125,13 @@ SettingsParts AddSettings(SceneObject& canvas) {
     Label(*panel, "Title", "SETTINGS", 80, {0.5f, 1.0f}, {700, 120}, {0, -100});
     ui::Button& sound = Toggle(
         *panel, "SoundButton",
-        CachedSprite("soundOff", 150, 150, [] { return platform::Sprites::SoundIcon(150, false); }),
-        CachedSprite("soundOn", 150, 150, [] { return platform::Sprites::SoundIcon(150, true); }),
-        {-265, 110});
-    ui::Button& haptic =
-        Toggle(*panel, "HapticButton",
-               CachedSprite("vibrationOff", 150, 150,
-                            [] { return platform::Sprites::VibrationIcon(150, false); }),
-               CachedSprite("vibrationOn", 150, 150,
-                            [] { return platform::Sprites::VibrationIcon(150, true); }),
-               {0, 110});
+        CachedSprite("soundOff", 150, 150, [] { return icons::SoundIcon(150, false); }),
+        CachedSprite("soundOn", 150, 150, [] { return icons::SoundIcon(150, true); }), {-265, 110});
+    ui::Button& haptic = Toggle(
+        *panel, "HapticButton",
+        CachedSprite("vibrationOff", 150, 150, [] { return icons::VibrationIcon(150, false); }),
+        CachedSprite("vibrationOn", 150, 150, [] { return icons::VibrationIcon(150, true); }),
+        {0, 110});
     // Symbols on balls, blocks and the ring chip for players who cannot tell the colours apart.
     ui::Button& symbols = Toggle(
         *panel, "ColourBlindButton",
@@ -294,10 +291,10 @@ ShopTabParts AddShopTab(SceneObject& panel, const std::string& name,
 
 ShopParts AddShop(SceneObject& canvas, const MenuLinks& links, const ShopCatalogue& catalogue) {
     ShopParts parts;
-    ui::Button& cart = IconButton(
-        canvas, "CartButton",
-        CachedSprite("cart", 128, 128, [] { return platform::Sprites::ShoppingCart(128); }),
-        {1.0f, 1.0f}, 140.0f, {-100.0f, kRightColumnY[1]});
+    ui::Button& cart =
+        IconButton(canvas, "CartButton",
+                   CachedSprite("cart", 128, 128, [] { return icons::ShoppingCart(128); }),
+                   {1.0f, 1.0f}, 140.0f, {-100.0f, kRightColumnY[1]});
     parts.button = cart.Owner().AddComponent<game::CartButton>();
 
     SceneObject* panel = nullptr;
@@ -413,8 +410,8 @@ SelectionParts AddSelection(SceneObject& canvas) {
                 .raycastTarget = false;
             SceneObject& mark =
                 layout::CreateAt(choice, "Chosen", {1.0f, 1.0f}, {90, 90}, {-40, -40});
-            Picture(mark, CachedSprite("tick", 90, 90,
-                                       [] { return platform::Sprites::Tick(90, ToVec4(kGreen)); }))
+            Picture(mark,
+                    CachedSprite("tick", 90, 90, [] { return icons::Tick(90, ToVec4(kGreen)); }))
                 .raycastTarget = false;
             (*row.images)[look - 1] = &mark;
             if (!row.enemy) {
