@@ -125,17 +125,8 @@ bool WindowFrames::Open() {
     contextOptions.preferEs = true;  // WebGL 2 is OpenGL ES 3.0
 #endif
     const Clock::time_point openStart = Clock::now();
-    // First without multisampling: a software rasteriser keeps that (4x would cost it a
-    // hundred milliseconds and more at start-up and a good share of every frame); a GPU gets
-    // its context again with 4x.
-    contextOptions.samples = 0;
     std::unique_ptr<gl::GlContext>& context = state_->context;
-    context = gl::GlContext::Create(contextOptions, &result.error);
-    if (context && !context->IsSoftware()) {
-        context.reset();
-        contextOptions.samples = 4;
-        context = gl::GlContext::Create(contextOptions, &result.error);
-    }
+    context = gl::GlContext::CreateForGame(contextOptions, &result.error);
     if (!context) {
         return false;
     }
