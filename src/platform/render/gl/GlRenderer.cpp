@@ -15,6 +15,7 @@
 #include "platform/render/gl/GlProgram.h"
 #include "platform/render/gl/GlQuadBatch.h"
 #include "platform/render/gl/GlResourceCache.h"
+#include "platform/render/gl/GlSceneTarget.h"
 #include "platform/render/gl/GlShaders.h"
 
 namespace platform::gl {
@@ -47,6 +48,9 @@ struct GlRenderer::View {
 GlRenderer::GlRenderer() = default;
 
 GlRenderer::~GlRenderer() {
+    if (emptyVertexArray_) {
+        glDeleteVertexArrays(1, &emptyVertexArray_);
+    }
     if (repeatSampler_) {
         glDeleteSamplers(1, &repeatSampler_);
         glDeleteSamplers(1, &clampSampler_);
@@ -58,8 +62,11 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(std::string* error) {
     const std::string header = ShaderHeader(!IsDesktopGl());
     renderer->meshProgram_ = std::make_unique<GlProgram>();
     renderer->quadProgram_ = std::make_unique<GlProgram>();
+    renderer->smoothingProgram_ = std::make_unique<GlProgram>();
     if (!renderer->meshProgram_->Build("mesh", header, kMeshVertexShader, kMeshFragmentShader) ||
-        !renderer->quadProgram_->Build("quad", header, kQuadVertexShader, kQuadFragmentShader)) {
+        !renderer->quadProgram_->Build("quad", header, kQuadVertexShader, kQuadFragmentShader) ||
+        !renderer->smoothingProgram_->Build("smoothing", header, kFullScreenVertexShader,
+                                            kSmoothingFragmentShader)) {
         if (error) {
             *error = "the renderer's shaders do not build (see the log)";
         }
@@ -67,6 +74,8 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(std::string* error) {
     }
     renderer->cache_ = std::make_unique<GlResourceCache>();
     renderer->batch_ = std::make_unique<GlQuadBatch>();
+    renderer->sceneTarget_ = std::make_unique<GlSceneTarget>();
+    glGenVertexArrays(1, &renderer->emptyVertexArray_);
     renderer->defaultFont_ = Font::Load(Font::BoldPath());
 
     GLuint samplers[2];
@@ -91,6 +100,9 @@ void GlRenderer::Draw(const RenderFrame& frame, int width, int height) {
     batch_->ResetDrawCalls();
     width = std::max(width, 1);
     height = std::max(height, 1);
+    GLint screen = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &screen);
+    const bool smoothing = edgeSmoothing_ && sceneTarget_->Bind(width, height);
     glViewport(0, 0, width, height);
     const glm::vec4 clear = frame.camera.clearColour;
     glClearColor(clear.r, clear.g, clear.b, 1.0f);
@@ -116,6 +128,10 @@ void GlRenderer::Draw(const RenderFrame& frame, int width, int height) {
     DrawMeshes(frame, view);
     DrawBillboards(frame, view);
     DrawLabels(frame, view);
+    if (smoothing) {
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(screen));
+        SmoothEdges(width, height);
+    }
     DrawUi(frame, width, height);
 
     glBindSampler(0, 0);
@@ -367,6 +383,7 @@ void GlRenderer::DrawInstances(const Mesh& mesh, GLuint texture,
         return;
     }
     glBindTexture(GL_TEXTURE_2D, texture);
+    glUniform1i(meshProgram_->Uniform("uOutline"), static_cast<int>(mesh.outline));
     glBindBuffer(GL_ARRAY_BUFFER, cache_->InstanceBuffer());
     // Orphan the old storage so the driver need not wait for the previous draw.
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(MeshInstance)),
@@ -599,6 +616,25 @@ void GlRenderer::DrawLabels(const RenderFrame& frame, const View& view) {
         }
     }
     FlushQuads();
+}
+
+void GlRenderer::SmoothEdges(int width, int height) {
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    glUseProgram(smoothingProgram_->Id());
+    glUniform1i(smoothingProgram_->Uniform("uScene"), 0);
+    glUniform2f(smoothingProgram_->Uniform("uTexel"), 1.0f / static_cast<float>(width),
+                1.0f / static_cast<float>(height));
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, sceneTarget_->Colour());
+    glBindSampler(0, clampSampler_);
+    glBindVertexArray(emptyVertexArray_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats_.drawCalls;
+    glEnable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
 }
 
 void GlRenderer::DrawUi(const RenderFrame& frame, int width, int height) {
