@@ -4,7 +4,7 @@ BUILD_DIR := build/$(PRESET)
 JOBS ?= $(shell nproc)
 RUN_ARGS ?=
 
-.PHONY: setup configure build run test bench format asan fuzz soak clean web web-serve web-test
+.PHONY: setup configure build run test bench format asan golden fuzz soak clean web web-serve web-test
 
 setup:
 	@scripts/setup
@@ -24,8 +24,9 @@ test: build
 asan:
 	@$(MAKE) --no-print-directory test PRESET=asan
 
+# Every benchmark, the level drawn in software GL, start-up and memory runs: one report.
 bench: build
-	@for b in $(BUILD_DIR)/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2 || exit 1; done
+	@scripts/bench-report $(BUILD_DIR) build/bench-report.md
 
 # The browser build: the page, its script, the wasm and the preloaded data in build/web.
 web:
@@ -56,6 +57,12 @@ soak: build
 web-test: build
 	@scripts/setup web
 	@node --test tests/browser/
+
+# Stores the bot's end state per stage as the expected one (tests/app/golden/bot-stages.json),
+# after a change to gameplay made on purpose. Commit the file with the change.
+golden: build
+	@JR_UPDATE_GOLDEN=1 $(BUILD_DIR)/tests/tests_app --gtest_filter='EachStage/BotStages.*' --gtest_brief=1
+	@git --no-pager diff --stat -- tests/app/golden
 
 format:
 	@find app src tests bench fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i

@@ -19,8 +19,10 @@
 #include "platform/core/Assert.h"
 #include "platform/core/AssetRoot.h"
 #include "platform/core/Engine.h"
+#include "platform/core/FrameHashes.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/StateHash.h"
 #include "platform/input/InputRecorder.h"
 #include "platform/input/ScriptInput.h"
 #include "platform/render/gl/GlContext.h"
@@ -33,6 +35,7 @@
 #include "platform/services/PreferenceFlush.h"
 #include "scenes/ProcessObjects.h"
 #include "scenes/SceneRegistry.h"
+#include "scenes/ShopCatalogue.h"
 #include "scenes/StageSet.h"
 #include "state/Constants.h"
 #include "state/StaticMethods.h"
@@ -218,6 +221,11 @@ struct Session {
         int level = preferences.GetInt(game::Constants::s_strCurrentLevelDataString);
         summary["level"] = level == 0 ? 1 : level;
         summary["coins"] = preferences.GetInt(game::Constants::s_strCoinCountDataString);
+        // The last frame's state and the trail through every frame's, to compare runs by.
+        if (const auto* hashes = engine.FindModule<platform::FrameHashes>()) {
+            summary["stateHash"] = platform::HashText(hashes->Last());
+            summary["stateTrail"] = platform::HashText(hashes->Trail());
+        }
         return summary.dump();
     }
 
@@ -291,6 +299,11 @@ int RunGame(const AppOptions& given) {
     if (!stages->Playable()) {
         return Fail(stages->error);
     }
+    // So is the shop's catalogue: the shop, the level and the showroom all dress from it.
+    auto catalogue = std::make_shared<ShopCatalogue>();
+    if (!LoadShopCatalogue(platform::AssetRoot(), *catalogue, error)) {
+        return Fail(error);
+    }
 
     std::string dataDir = options.dataDir.empty() ? platform::DefaultDataDir() : options.dataDir;
     if (!platform::EnsureDirectory(dataDir, error) ||
@@ -303,8 +316,15 @@ int RunGame(const AppOptions& given) {
     auto session =
         std::make_shared<Session>(dataDir, seed, options.width, options.height, windowed);
     platform::Engine& engine = session->engine;
+    // The state hash is taken only when asked for: it walks every object each frame.
+    if (options.summary || !options.frameHashesFile.empty()) {
+        platform::FrameHashes& hashes = engine.GetModule<platform::FrameHashes>();
+        if (!options.frameHashesFile.empty() && !hashes.WriteTo(options.frameHashesFile, error)) {
+            return Fail(error);
+        }
+    }
 
-    RegisterGameScenes(engine.Scenes(), stages);
+    RegisterGameScenes(engine.Scenes(), stages, catalogue);
     // A replay begins where its recording began; naming another scene cannot reproduce it.
     if (!input.replayScene.empty() && !options.scene.empty() &&
         options.scene != input.replayScene) {

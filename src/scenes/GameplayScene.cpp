@@ -86,9 +86,8 @@ void AddHat(platform::SceneObject& body, const RunnerSkin& skin) {
     }
 }
 
-platform::SkinnedMeshRenderer& AddCharacter(platform::SceneObject& runner) {
+platform::SkinnedMeshRenderer& AddCharacter(platform::SceneObject& runner, const RunnerSkin& look) {
     platform::Engine& engine = runner.GetEngine();
-    const RunnerSkin& look = SelectedRunnerSkin();
     platform::SceneObject& body = engine.CreateObject("Body", &runner.GetTransform());
     auto* skin = body.AddComponent<platform::SkinnedMeshRenderer>(platform::BodyPart::WholeBody);
     skin->SetSharedMaterial(Paint("Skin", look.body));
@@ -101,7 +100,8 @@ platform::SkinnedMeshRenderer& AddCharacter(platform::SceneObject& runner) {
     return *skin;
 }
 
-platform::SceneObject& AddRunner(platform::Scene& scene, platform::SceneObject*& instruction) {
+platform::SceneObject& AddRunner(platform::Scene& scene, platform::SceneObject*& instruction,
+                                 const RunnerSkin& look) {
     platform::SceneObject& runner = scene.CreateObject("Runner");
     auto* body = runner.AddComponent<platform::Rigidbody>();
     body->isKinematic = true;
@@ -113,7 +113,7 @@ platform::SceneObject& AddRunner(platform::Scene& scene, platform::SceneObject*&
     auto* animator = runner.AddComponent<platform::Animator>(
         MakeRunnerAnimatorController(std::make_shared<game::Shoot>()));
 
-    platform::SkinnedMeshRenderer& skin = AddCharacter(runner);
+    platform::SkinnedMeshRenderer& skin = AddCharacter(runner, look);
 
     platform::SceneObject& ringObject = scene.CreateObject("Ring", &runner.GetTransform());
     ringObject.GetTransform().SetLocalPosition({0, 0.6f, 0});
@@ -155,8 +155,9 @@ void AddCamera(platform::Scene& scene, platform::SceneObject& runner, game::Jugg
     platform::SceneObject& anchor = scene.CreateObject("CameraAnchor");
     platform::SceneObject& cameraObject = scene.CreateObject("Main Camera", &anchor.GetTransform());
     cameraObject.SetTag("MainCamera");
-    cameraObject.GetTransform().SetLocalPosition({0, 10, -13});
-    cameraObject.GetTransform().LookAt({0, 1, 8});
+    // High and far enough back that the whole width of the track shows beside the runner.
+    cameraObject.GetTransform().SetLocalPosition({0, 14, -17});
+    cameraObject.GetTransform().LookAt({0, 1, 9});
     auto* camera = cameraObject.AddComponent<platform::Camera>();
     camera->fieldOfView = 55.0f;
     camera->backgroundColor = {0.55f, 0.8f, 0.98f, 1};
@@ -231,7 +232,8 @@ void SetGameplayHudBuilder(GameplayHudBuilder builder) {
     HudBuilder() = std::move(builder);
 }
 
-void BuildGameplayScene(platform::SceneBuild& build, const StageSet& stages) {
+void BuildGameplayScene(platform::SceneBuild& build, const StageSet& stages,
+                        const ShopCatalogue& catalogue) {
     platform::Scene& scene = build.GetScene();
 
     platform::SceneObject& bootstrap = scene.CreateObject("GamePlay");
@@ -240,13 +242,13 @@ void BuildGameplayScene(platform::SceneBuild& build, const StageSet& stages) {
     bootstrap.AddComponent<game::GamePlayControler>();
     // Balls and the runner wear what the player chose in the shop.
     auto* palette = bootstrap.AddComponent<game::BallPalette>();
-    const BallStyle& style = SelectedBallStyle();
+    const BallStyle& style = SelectedBallStyle(catalogue);
     for (int kind = 0; kind < 3; ++kind) {
         palette->kinds[kind] = style.kinds[kind];
     }
 
     platform::SceneObject* instruction = AddControls(scene);
-    platform::SceneObject& runner = AddRunner(scene, instruction);
+    platform::SceneObject& runner = AddRunner(scene, instruction, SelectedRunnerSkin(catalogue));
     AddCamera(scene, runner, runner.GetComponentInChildren<game::JuggleObjects>());
     if (auto* controler = runner.GetComponent<game::PlayerControler>()) {
         if (platform::SceneObject* area = scene.FindByName("StickArea")) {

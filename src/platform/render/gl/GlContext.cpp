@@ -4,6 +4,7 @@
 #include "platform/render/gl/GlApi.h"
 #if defined(__EMSCRIPTEN__)
 #include <emscripten.h>
+#include <emscripten/html5.h>
 #endif
 
 #include <cstring>
@@ -78,9 +79,9 @@ std::unique_ptr<GlContext> GlContext::Create(const GlContextOptions& options, st
         flags |= options.headless ? SDL_WINDOW_HIDDEN
                                   : (SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                                      (options.startHidden ? SDL_WINDOW_HIDDEN : 0));
-        SDL_Window* window =
-            SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             options.width, options.height, flags);
+        SDL_Window* window = SDL_CreateWindow(
+            options.title.empty() ? nullptr : options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+            SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
         if (!window) {
             lastError = SDL_GetError();
             continue;
@@ -113,7 +114,14 @@ std::unique_ptr<GlContext> GlContext::CreateForGame(GlContextOptions options, st
     const int samples = options.samples;
     options.samples = 0;
     std::unique_ptr<GlContext> context = Create(options, error);
-    if (context && samples > 0 && !context->IsSoftware()) {
+#if defined(__EMSCRIPTEN__)
+    // A phone's canvas is drawn at its device pixel ratio (2 or 3), where multisampling buys
+    // little and costs fill rate; browsers that draw WebGL in software pay it on every pixel.
+    const bool multisample = false;
+#else
+    const bool multisample = context && samples > 0 && !context->IsSoftware();
+#endif
+    if (multisample) {
         context.reset();
         options.samples = samples;
         context = Create(options, error);
@@ -141,6 +149,26 @@ int GlContext::DrawableHeight() const {
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(window_, &w, &h);
     return h;
+}
+
+int GlContext::FramebufferWidth() const {
+#if defined(__EMSCRIPTEN__)
+    int w = 0, h = 0;
+    emscripten_get_canvas_element_size("#canvas", &w, &h);
+    return w;
+#else
+    return DrawableWidth();
+#endif
+}
+
+int GlContext::FramebufferHeight() const {
+#if defined(__EMSCRIPTEN__)
+    int w = 0, h = 0;
+    emscripten_get_canvas_element_size("#canvas", &w, &h);
+    return h;
+#else
+    return DrawableHeight();
+#endif
 }
 
 std::string GlContext::Description() const {

@@ -46,7 +46,13 @@ class GlRenderer {
     GlRenderer& operator=(const GlRenderer&) = delete;
 
     // Draws into the currently bound framebuffer, `width` x `height` pixels.
-    void Draw(const RenderFrame& frame, int width, int height);
+    void Draw(const RenderFrame& frame, int width, int height) {
+        Draw(frame, width, height, width, height);
+    }
+    // Lays the frame out on a screen of `width` x `height` pixels (the UI's coordinates) and
+    // draws it into a framebuffer of `targetWidth` x `targetHeight`, which is smaller when the
+    // screen is drawn at a lower resolution and scaled up for display.
+    void Draw(const RenderFrame& frame, int width, int height, int targetWidth, int targetHeight);
 
     // Smooths the edges of the 3D scene with a post filter: for a framebuffer that is not
     // multisampled. Off by default.
@@ -63,7 +69,7 @@ class GlRenderer {
 
     void DrawSky(const RenderFrame& frame, const View& view, int width, int height);
     void DrawMeshes(const RenderFrame& frame, const View& view);
-    void DrawInstances(const Mesh& mesh, unsigned texture,
+    void DrawInstances(const Mesh& mesh, unsigned texture, bool textured, bool blend,
                        const std::vector<MeshInstance>& instances);
     void DrawLines(const RenderFrame& frame, const View& view);
     void DrawDecals(const RenderFrame& frame, const View& view);
@@ -92,9 +98,11 @@ class GlRenderer {
         const Mesh* mesh = nullptr;
         unsigned texture = 0;
         unsigned sampler = 0;
+        bool textured = false;
         std::vector<MeshInstance> instances;
         std::vector<glm::vec4> rects;
     };
+    int texturedUniform_ = -1;
     std::vector<MeshInstance> instances_;  // reused between draws
     std::vector<TransparentBatch> transparentBatches_;
     unsigned repeatSampler_ = 0;

@@ -50,6 +50,7 @@ in vec2 vFaceUv;
 flat in vec4 vColour;
 flat in float vLit;
 uniform sampler2D uTexture;
+uniform float uTextured;  // 0: no texture, the texel is white
 uniform vec3 uToLight;
 uniform vec3 uLightColour;
 uniform vec3 uAmbient;
@@ -71,7 +72,7 @@ float Ink(vec3 n, vec3 v) {
     return 0.0;
 }
 void main() {
-    vec4 texel = texture(uTexture, vUv);
+    vec4 texel = uTextured > 0.5 ? texture(uTexture, vUv) : vec4(1.0);
     vec3 base = vColour.rgb * texel.rgb;
     float alpha = vColour.a * texel.a;
     vec3 toCamera = uCameraPosition - vWorldPosition;
@@ -84,8 +85,16 @@ void main() {
         float tones = mix(0.38, 0.9, smoothstep(0.4, 0.6, wrap));
         float diffuse = mix(wrap * wrap, tones, 0.6);
         vec3 ambient = uAmbient * mix(0.8, 1.15, n.y * 0.5 + 0.5);
-        float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * 0.22;
-        float highlight = pow(max(dot(n, normalize(uToLight + v)), 0.0), 40.0) * 0.18;
+        // Powers by multiplication: exp2 and log2 are dear on a software rasteriser.
+        float edge = 1.0 - max(dot(n, v), 0.0);
+        float rim = edge * edge * edge * 0.22;
+        float h2 = max(dot(n, normalize(uToLight + v)), 0.0);
+        h2 *= h2;
+        float h8 = h2 * h2;
+        h8 *= h8;
+        float h32 = h8 * h8;
+        h32 *= h32;
+        float highlight = h32 * h8 * 0.18;
         colour = base * (ambient + uLightColour * diffuse) + (rim + highlight) * uLightColour * texel.a;
         colour = mix(colour, base * 0.3, Ink(n, v) * 0.85);
     }
