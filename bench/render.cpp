@@ -16,6 +16,7 @@
 #include "platform/render/Sprites.h"
 #include "platform/render/gl/GlContext.h"
 #include "platform/render/gl/GlRenderer.h"
+#include "scenes/GameIcons.h"
 
 namespace {
 
@@ -29,13 +30,13 @@ struct Assets {
                                       {0.95f, 0.72f, 0.45f, 1}, 2);
     Bitmap panel = Sprites::RoundedPanel(96, 96, 32, glm::vec4(1), 6, {1, 1, 1, 1});
     Bitmap button = Sprites::PillButton(400, 120, {0.30f, 0.82f, 0.36f, 1});
-    Bitmap coin = Sprites::Coin(96);
+    Bitmap coin = scenes::icons::Coin(96);
     Bitmap markerOn = Sprites::ProgressMarker(48, true, {1.0f, 0.55f, 0.15f, 1});
     Bitmap markerOff = Sprites::ProgressMarker(48, false, {1, 1, 1, 1});
-    Bitmap gear = Sprites::Gear(96);
-    Bitmap cart = Sprites::ShoppingCart(96);
-    Bitmap sound = Sprites::SoundIcon(96, true);
-    Bitmap vibration = Sprites::VibrationIcon(96, false);
+    Bitmap gear = scenes::icons::Gear(96);
+    Bitmap cart = scenes::icons::ShoppingCart(96);
+    Bitmap sound = scenes::icons::SoundIcon(96, true);
+    Bitmap vibration = scenes::icons::VibrationIcon(96, false);
     Bitmap particle = Sprites::SoftParticle(64);
     Bitmap splat = Sprites::PaintSplat(128, 5);
 };

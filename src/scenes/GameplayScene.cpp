@@ -106,6 +106,7 @@ platform::SceneObject& AddRunner(platform::Scene& scene, platform::SceneObject*&
     auto* body = runner.AddComponent<platform::Rigidbody>();
     body->isKinematic = true;
     body->useGravity = false;
+    body->continuousCollision = true;  // thin gates and pickups must not slip between two steps
     auto* trigger = runner.AddComponent<platform::BoxCollider>();
     trigger->isTrigger = true;
     trigger->center = {0, 1, 0};

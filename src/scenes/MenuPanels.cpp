@@ -18,6 +18,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiLayout.h"
+#include "scenes/GameIcons.h"
 #include "scenes/HudScene.h"
 #include "scenes/LookSprites.h"
 #include "scenes/ShopItems.h"
@@ -113,9 +114,9 @@ ui::Button& Toggle(SceneObject& parent, const std::string& name, BitmapPtr off, 
 
 SettingsParts AddSettings(SceneObject& canvas) {
     SettingsParts parts;
-    ui::Button& gear = IconButton(canvas, "SettingsButton",
-                                  CachedSprite("gear", [] { return platform::Sprites::Gear(128); }),
-                                  {1.0f, 1.0f}, 140.0f, {-100.0f, kRightColumnY[0]});
+    ui::Button& gear =
+        IconButton(canvas, "SettingsButton", CachedSprite("gear", [] { return icons::Gear(128); }),
+                   {1.0f, 1.0f}, 140.0f, {-100.0f, kRightColumnY[0]});
     parts.button = gear.Owner().AddComponent<game::SettingsButton>();
 
     SceneObject* panel = nullptr;
@@ -124,14 +125,12 @@ SettingsParts AddSettings(SceneObject& canvas) {
     Label(*panel, "Title", "SETTINGS", 80, {0.5f, 1.0f}, {700, 120}, {0, -100});
     ui::Button& sound =
         Toggle(*panel, "SoundButton",
-               CachedSprite("soundOff", [] { return platform::Sprites::SoundIcon(150, false); }),
-               CachedSprite("soundOn", [] { return platform::Sprites::SoundIcon(150, true); }),
-               {-265, 110});
+               CachedSprite("soundOff", [] { return icons::SoundIcon(150, false); }),
+               CachedSprite("soundOn", [] { return icons::SoundIcon(150, true); }), {-265, 110});
     ui::Button& haptic = Toggle(
         *panel, "HapticButton",
-        CachedSprite("vibrationOff", [] { return platform::Sprites::VibrationIcon(150, false); }),
-        CachedSprite("vibrationOn", [] { return platform::Sprites::VibrationIcon(150, true); }),
-        {0, 110});
+        CachedSprite("vibrationOff", [] { return icons::VibrationIcon(150, false); }),
+        CachedSprite("vibrationOn", [] { return icons::VibrationIcon(150, true); }), {0, 110});
     // Symbols on balls, blocks and the ring chip for players who cannot tell the colours apart.
     ui::Button& symbols = Toggle(
         *panel, "ColourBlindButton",
@@ -289,10 +288,9 @@ ShopTabParts AddShopTab(SceneObject& panel, const std::string& name,
 
 ShopParts AddShop(SceneObject& canvas, const MenuLinks& links, const ShopCatalogue& catalogue) {
     ShopParts parts;
-    ui::Button& cart =
-        IconButton(canvas, "CartButton",
-                   CachedSprite("cart", [] { return platform::Sprites::ShoppingCart(128); }),
-                   {1.0f, 1.0f}, 140.0f, {-100.0f, kRightColumnY[1]});
+    ui::Button& cart = IconButton(canvas, "CartButton",
+                                  CachedSprite("cart", [] { return icons::ShoppingCart(128); }),
+                                  {1.0f, 1.0f}, 140.0f, {-100.0f, kRightColumnY[1]});
     parts.button = cart.Owner().AddComponent<game::CartButton>();
 
     SceneObject* panel = nullptr;
@@ -407,8 +405,7 @@ SelectionParts AddSelection(SceneObject& canvas) {
                 .raycastTarget = false;
             SceneObject& mark =
                 layout::CreateAt(choice, "Chosen", {1.0f, 1.0f}, {90, 90}, {-40, -40});
-            Picture(mark, CachedSprite("tick",
-                                       [] { return platform::Sprites::Tick(90, ToVec4(kGreen)); }))
+            Picture(mark, CachedSprite("tick", [] { return icons::Tick(90, ToVec4(kGreen)); }))
                 .raycastTarget = false;
             (*row.images)[look - 1] = &mark;
             if (!row.enemy) {

@@ -5,6 +5,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiLayout.h"
+#include "scenes/GameIcons.h"
 
 namespace scenes::kit {
 
@@ -44,8 +45,7 @@ BitmapPtr CircleSprite(int size, const Color& colour) {
 }
 
 BitmapPtr CoinSprite(int size) {
-    return CachedSprite("coin" + std::to_string(size),
-                        [size] { return platform::Sprites::Coin(size); });
+    return CachedSprite("coin" + std::to_string(size), [size] { return icons::Coin(size); });
 }
 
 ui::Image& Picture(SceneObject& object, BitmapPtr sprite, const Color& tint) {

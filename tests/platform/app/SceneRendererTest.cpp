@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
 #include "platform/core/Engine.h"
 #include "platform/render/BodyPose.h"
 #include "platform/render/Camera.h"
@@ -153,13 +155,31 @@ TEST_F(SceneRendererTest, LocalParticlesFollowTheirObject) {
     }
 }
 
+// The figure takes the pose of its animator state's motion, whatever the game named the state.
+TEST_F(SceneRendererTest, TheCharacterTakesThePoseOfItsStatesMotion) {
+    auto controller = std::make_shared<AnimatorController>("Figure");
+    controller->AddState({.name = "Sprint", .motion = MotionKind::Run, .duration = 1.0f});
+    SceneObject& runner = engine.CreateObject("Runner");
+    runner.AddComponent<Animator>(controller);
+    runner.AddComponent<SkinnedMeshRenderer>();
+    engine.Step(0.25);
+    const float phase = runner.GetComponent<Animator>()->Phase();
+    ASSERT_GT(phase, 0.0f);
+    RenderFrame frame = Fill();
+    const std::vector<PosedPart> running = PoseBody(BodyPart::WholeBody, MotionKind::Run, phase);
+    ASSERT_EQ(frame.meshes.size(), running.size());
+    for (size_t i = 0; i < running.size(); ++i) {
+        EXPECT_EQ(frame.meshes[i].model, running[i].local) << "part " << i;
+    }
+}
+
 TEST_F(SceneRendererTest, TheCharacterIsDrawnFromPartsStandingOnItsObject) {
     SceneObject& runner = engine.CreateObject("Runner");
     runner.GetTransform().SetPosition({3, 0, 5});
     runner.AddComponent<SkinnedMeshRenderer>();
     RenderFrame frame = Fill();
     ASSERT_EQ(frame.meshes.size(),
-              platform::PoseBody(platform::BodyPart::WholeBody, "Idle", 0.0f).size())
+              platform::PoseBody(platform::BodyPart::WholeBody, MotionKind::Idle, 0.0f).size())
         << "every posed part of the figure";
     ASSERT_GE(frame.meshes.size(), 6u) << "at least torso, head, two arms, two legs";
     float lowest = 1e9f, highest = -1e9f;
