@@ -38,7 +38,7 @@ const Vector2 kTop{0.5f, 1.0f};
 const Vector2 kCentre{0.5f, 0.5f};
 
 BitmapPtr RingSprite(int size) {
-    return CachedSprite("ring" + std::to_string(size), [size] {
+    return CachedSprite("ring" + std::to_string(size), size, size, [size] {
         return platform::Sprites::ProgressMarker(size, false, glm::vec4(1.0f));
     });
 }
