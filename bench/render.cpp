@@ -1,7 +1,8 @@
 // Frame cost of the GL renderer: 200 lit boxes on a tiled track with fog, a few particles and a
 // typical game UI (panels, buttons, coin counter, progress markers, text), offscreen at 540x960.
 // `bench_render --png=FILE` writes the frame as a picture instead; JR_BENCH_SAMPLES=0 measures
-// without multisampling (4x by default, as the game asks for).
+// without multisampling (4x by default, as the game asks for on a GPU); the argument turns the
+// edge smoothing post filter on (1) or off (0), as the game has it without multisampling.
 
 #include <benchmark/benchmark.h>
 
@@ -190,6 +191,7 @@ void BM_RenderFrame(benchmark::State& state) {
     }
     const Assets assets;
     const RenderFrame frame = BuildFrame(assets);
+    target.renderer->SetEdgeSmoothing(state.range(0) != 0);
     for (auto _ : state) {
         target.renderer->Draw(frame, kWidth, kHeight);
         // Wait for the GPU so the time is the whole frame, not just the command submission.
@@ -197,7 +199,7 @@ void BM_RenderFrame(benchmark::State& state) {
     }
     state.counters["drawCalls"] = target.renderer->Stats().drawCalls;
 }
-BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderFrame)->ArgName("smoothing")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -200,7 +200,7 @@ TEST_F(SceneRendererTest, CanvasesBecomeUiInPixelsFromTheTopLeftInPaintersOrder)
     SceneObject& top = ui::UiLayout::CreateCanvas(engine, "Top", 5);
     SceneObject& bottom = ui::UiLayout::CreateCanvas(engine, "Bottom", 0);
     SceneObject& corner = ui::UiLayout::CreateAt(top, "Corner", {0, 1}, {200, 100}, {100, -50});
-    ui::UiLayout::AddImage(corner, colors::red);
+    ui::UiLayout::AddImage(corner, colors::red).sliceBorder = 20;
     SceneObject& ring = ui::UiLayout::CreateAt(bottom, "Ring", {0.5f, 0.5f}, {300, 300});
     ui::Image& radial = ui::UiLayout::AddImage(ring, colors::green);
     radial.type = ui::ImageType::Filled;
@@ -240,6 +240,8 @@ TEST_F(SceneRendererTest, CanvasesBecomeUiInPixelsFromTheTopLeftInPaintersOrder)
     EXPECT_NEAR(cornerQuad.position.y, 0, 0.01f) << "the top-left corner of the screen";
     EXPECT_NEAR(cornerQuad.size.y, 50, 0.01f);
     EXPECT_NEAR(cornerQuad.colour.r, 1, kEps);
+    EXPECT_FLOAT_EQ(cornerQuad.slice, 20) << "sprite pixels kept at the corners";
+    EXPECT_NEAR(cornerQuad.sliceScale, 0.5f, kEps) << "screen pixels per canvas unit";
 }
 
 TEST(SceneRendererBestFitTest, BestFitTextShrinksToItsRectWithinItsBounds) {
