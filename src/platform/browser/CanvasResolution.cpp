@@ -16,15 +16,6 @@ namespace {
 constexpr const char* kCanvas = "#canvas";
 
 // clang-format off
-// The renderer's name: browsers hide it behind WEBGL_debug_renderer_info (or give it plainly).
-EM_JS(int, jr_webgl_draws_in_software, (), {
-    var gl = GL.currentContext && GL.currentContext.GLctx;
-    if (!gl) return 0;
-    var info = gl.getExtension('WEBGL_debug_renderer_info');
-    var name = String(gl.getParameter(info ? info.UNMASKED_RENDERER_WEBGL : gl.RENDERER));
-    return /SwiftShader|llvmpipe|softpipe|swrast/i.test(name) ? 1 : 0;
-});
-
 // For the page's scripts and tests: canvas pixels per CSS pixel.
 EM_JS(void, jr_page_canvas_pixel_ratio, (double ratio), {
     Module.canvasPixelRatio = ratio;
@@ -33,21 +24,21 @@ EM_JS(void, jr_page_canvas_pixel_ratio, (double ratio), {
 
 }  // namespace
 
-void CanvasResolution::Apply() {
-    const double now = emscripten_get_now();
-    if (!decided_) {
-        decided_ = true;
-        software_ = jr_webgl_draws_in_software() != 0;
-        jr_page_canvas_pixel_ratio(software_ ? std::min(1.0, emscripten_get_device_pixel_ratio())
-                                             : emscripten_get_device_pixel_ratio());
-        lastFrameAt_ = now;
-        if (software_) {
-            Log::Info("WebGL draws in software: the canvas draws at most one pixel per CSS pixel");
-        }
+void CanvasResolution::Start(bool software) {
+    software_ = software;
+    jr_page_canvas_pixel_ratio(software_ ? std::min(1.0, emscripten_get_device_pixel_ratio())
+                                         : emscripten_get_device_pixel_ratio());
+    lastFrameAt_ = emscripten_get_now();
+    if (software_) {
+        Log::Info("WebGL draws in software: the canvas draws at most one pixel per CSS pixel");
     }
+}
+
+void CanvasResolution::Apply() {
     if (!software_) {
         return;
     }
+    const double now = emscripten_get_now();
     const bool stepped = steps_.AddFrame((now - lastFrameAt_) / 1000.0);
     lastFrameAt_ = now;
     const double ratio = std::min(1.0, emscripten_get_device_pixel_ratio()) * steps_.Scale();

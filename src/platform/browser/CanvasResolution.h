@@ -13,12 +13,13 @@ namespace platform::browser {
 
 class CanvasResolution {
   public:
+    // Once the context is made: whether it draws in software.
+    void Start(bool software);
     // Call once per frame, before it is drawn. After a resize or a rotation SDL has set the
     // canvas to the device-pixel size again, and this sets it back.
     void Apply();
 
   private:
-    bool decided_ = false;
     bool software_ = false;
     double lastFrameAt_ = 0.0;  // ms, emscripten_get_now()
     ResolutionSteps steps_;
