@@ -21,18 +21,17 @@ const median = (values) => {
   return sorted.length % 2 ? sorted[mid] : (sorted[mid - 1] + sorted[mid]) / 2;
 };
 
-// What the page is made of, each file as the server would send it gzipped.
-function downloadSize(dir) {
-  const files = fs.readdirSync(dir, { recursive: true }).filter((f) => fs.statSync(path.join(dir, f)).isFile());
+// What the page downloaded (every file the server sent), each file gzipped as a server would.
+function downloadSize(dir, files) {
   let raw = 0;
   let gzipped = 0;
   const largest = [];
   for (const file of files) {
-    const body = fs.readFileSync(path.join(dir, file));
+    const body = fs.readFileSync(file);
     const packed = zlib.gzipSync(body, { level: 9 }).length;
     raw += body.length;
     gzipped += packed;
-    largest.push({ file, packed });
+    largest.push({ file: path.relative(dir, file), packed });
   }
   largest.sort((a, b) => b.packed - a.packed);
   return { raw, gzipped, largest: largest.slice(0, 3) };
@@ -66,10 +65,6 @@ async function sampleFrames(page, ms) {
   );
 }
 
-// Milliseconds from the start of navigation to the first frame the game drew.
-async function firstFrameMs(page) {
-  return page.evaluate(() => globalThis.__firstFrameAt);
-}
 
 async function main() {
   const dir = webBuildDir();
@@ -83,25 +78,9 @@ async function main() {
   try {
     for (let run = 0; run < runs; ++run) {
       const context = await browser.newContext(phone);
-      // Watches each animation frame for the game's first one, from before the page's own script.
-      await context.addInitScript(() => {
-        const look = () => {
-          const hook = globalThis.Module && globalThis.Module.summary;
-          if (typeof hook === 'function') {
-            const value = hook();
-            const summary = typeof value === 'string' ? JSON.parse(value) : value;
-            if (summary && summary.frame >= 1) {
-              globalThis.__firstFrameAt = performance.now();
-              return;
-            }
-          }
-          requestAnimationFrame(look);
-        };
-        requestAnimationFrame(look);
-      });
       const { page, problems } = await openGame(context, server.origin, { seed: 5, autoplay: true });
-      await page.waitForFunction(() => globalThis.__firstFrameAt !== undefined);
-      results.firstFrame.push(await firstFrameMs(page));
+      // The page notes when the game's first frame is drawn, in ms since navigation started.
+      results.firstFrame.push(await page.evaluate(() => globalThis.Module.firstFrameAt));
       await waitForSummary(page, (s) => s.gameStart, 'the bot to start the run', 30_000, problems);
       results.start.push(await sampleFrames(page, sampleMs));
       await waitForSummary(page, (s) => s.levelComplete, 'the finish zone of level 1', 180_000, problems);
@@ -113,7 +92,7 @@ async function main() {
     await server.close();
   }
 
-  const size = downloadSize(dir);
+  const size = downloadSize(dir, [...server.served.keys()]);
   const phase = (samples) => ({
     fps: median(samples.map((s) => s.fps)),
     meanMs: median(samples.map((s) => s.meanMs)),

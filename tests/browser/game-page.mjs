@@ -56,7 +56,7 @@ export async function waitForSummary(page, predicate, what, timeoutMs = 60_000, 
           (problems.length ? `; page errors: ${problems.join(' | ')}` : ''),
       );
     }
-    await page.waitForTimeout(100);
+    await page.waitForTimeout(20);
   }
 }
 
@@ -71,30 +71,28 @@ export async function tap(page, x, y) {
   await page.touchscreen.tap(x, y);
 }
 
-export async function drag(page, from, to, steps = 12, frameMs = 33) {
+// A finger put down at `from`, moved to `to` a step a frame, and held there for a few frames:
+// paced by the game's frames, not by the clock, so a slow software renderer sees the same gesture.
+export async function drag(page, from, to, steps = 6, holdFrames = 6) {
   const cdp = await page.context().newCDPSession(page);
   const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
   await touch('touchStart', [{ x: from.x, y: from.y }]);
+  await waitFrames(page, 2);
   for (let i = 1; i <= steps; ++i) {
     const t = i / steps;
-    await page.waitForTimeout(frameMs);
     await touch('touchMove', [{ x: from.x + (to.x - from.x) * t, y: from.y + (to.y - from.y) * t }]);
+    await waitFrames(page, 1);
   }
-  // Hold at the end so the game sees the finger there for a few frames.
-  await page.waitForTimeout(frameMs * 6);
+  await waitFrames(page, holdFrames);
   await touch('touchEnd', []);
+  await waitFrames(page, 2);
   await cdp.detach();
 }
 
-// Puts `FS.syncfs` of the page behind a counter, so a test can tell when the game has started and
-// finished pushing a save to the browser's storage, and can have the tab interrupted by one.
+// Puts `FS.syncfs` of the page behind a watch, so that a test can have the tab taken away in the
+// middle of a save (see interruptSave).
 export async function watchSaves(page) {
   await page.evaluate(() => {
-    if (globalThis.__syncs) {
-      return;
-    }
-    const counts = { started: 0, done: 0 };
-    globalThis.__syncs = counts;
     const original = FS.syncfs.bind(FS);
     FS.syncfs = (populate, callback) => {
       if (typeof populate === 'function') {
@@ -104,13 +102,7 @@ export async function watchSaves(page) {
       if (populate) {
         return original(populate, callback);
       }
-      counts.started += 1;
-      const result = original(populate, (error) => {
-        counts.done += 1;
-        if (callback) {
-          callback(error);
-        }
-      });
+      const result = original(populate, callback);
       const interrupt = globalThis.__interrupt;
       if (interrupt && JSON.parse(String(globalThis.Module.summary())).level > interrupt.afterLevel) {
         // The storage transaction is open now and commits only after this task: reloading here
@@ -135,11 +127,7 @@ export async function interruptSave(page, { afterLevel, reload, onSave = () => {
   }, { afterLevel, reload });
 }
 
-// Waits until every save the game started has reached the browser's storage.
-export async function waitForSyncsDone(page, timeoutMs = 10_000) {
-  await page.waitForFunction(
-    () => globalThis.__syncs && globalThis.__syncs.done === globalThis.__syncs.started,
-    null,
-    { timeout: timeoutMs, polling: 20 },
-  );
+// Waits until every change to the data folder has reached the browser's storage.
+export async function waitUntilSaved(page) {
+  await page.evaluate(() => globalThis.Module.whenSaved());
 }

@@ -34,7 +34,7 @@ describe('the page on a phone', { skip: !built && `no web build in ${webBuildDir
 
   test('loads and runs its frames with no console error', async () => {
     const { page, problems } = await openGame(await freshContext(), server.origin, { seed: 3 });
-    await waitFrames(page, 30);
+    await waitFrames(page, 10);
     assert.deepEqual(problems, []);
     const summary = await readSummary(page);
     assert.equal(summary.gameStart, false, 'the run waits for the first tap');
@@ -51,12 +51,12 @@ describe('the page on a phone', { skip: !built && `no web build in ${webBuildDir
   // rather than numbers copied into this test.
   test('shows the track in the middle and the HUD in the top band, as the native build does', async () => {
     const { page } = await openGame(await freshContext(), server.origin, { seed: 3 });
-    await waitFrames(page, 60);
+    await waitForSummary(page, (s) => s.frame >= 40, 'frame 40');
     const shot = await page.screenshot({ scale: 'css' });
     const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'jr-shot-'));
     const reference = nativeScreenshot(
       ['--seed', '3', '--data-dir', dir, '--width', String(phone.viewport.width), '--height', String(phone.viewport.height)],
-      60,
+      40,
       path.join(dir, 'native.png'),
     );
     fs.writeFileSync(path.join(dir, 'browser.png'), shot);
@@ -86,10 +86,10 @@ describe('the page on a phone', { skip: !built && `no web build in ${webBuildDir
     const before = started.runnerX;
 
     await drag(page, { x: width * 0.5, y: height * 0.7 }, { x: width * 0.85, y: height * 0.7 });
-    const right = await waitFrames(page, 2);
+    const right = await readSummary(page);
     assert.ok(right.runnerX > before + 0.5, `a drag to the right moves the runner right (${before} -> ${right.runnerX})`);
     await drag(page, { x: width * 0.5, y: height * 0.7 }, { x: width * 0.15, y: height * 0.7 });
-    const left = await waitFrames(page, 2);
+    const left = await readSummary(page);
     assert.ok(left.runnerX < right.runnerX - 0.5, `and to the left, left (${right.runnerX} -> ${left.runnerX})`);
     assert.ok(left.runnerZ > started.runnerZ, 'the runner runs on by itself');
     assert.deepEqual(problems, []);

@@ -6,8 +6,8 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
-import { interruptSave, openGame, readSummary, waitForSummary, waitForSyncsDone, watchSaves } from './game-page.mjs';
-import { launchBrowser, phone, serveDirectory, webBuildDir } from './harness.mjs';
+import { interruptSave, openGame, readSummary, waitForSummary, waitUntilSaved, watchSaves } from './game-page.mjs';
+import { launchBrowser, phoneAtOnePixel, serveDirectory, webBuildDir } from './harness.mjs';
 
 const built = fs.existsSync(path.join(webBuildDir(), 'index.html'));
 // Stage one takes the bot about half a minute of game time.
@@ -24,7 +24,7 @@ describe('progress kept in the browser', { skip: !built && `no web build in ${we
     server = await serveDirectory(webBuildDir());
     browser = await launchBrowser();
     // One profile for the whole file: what one test saved, the next one finds.
-    context = await browser.newContext(phone);
+    context = await browser.newContext(phoneAtOnePixel);
   });
   after(async () => {
     await browser?.close();
@@ -40,7 +40,7 @@ describe('progress kept in the browser', { skip: !built && `no web build in ${we
     assert.equal(fresh.level, 1, 'a new profile starts at level one');
     const finished = await waitForSummary(page, (s) => s.level >= 2, 'the bot to finish stage one', levelTimeoutMs, problems);
     assert.ok(finished.coins > 0, 'finishing a level pays coins');
-    await waitForSyncsDone(page);
+    await waitUntilSaved(page);
     saved = progressOf(await readSummary(page));
 
     await page.reload();

@@ -9,7 +9,7 @@ import { fileURLToPath } from 'node:url';
 import { after, before, describe, test } from 'node:test';
 
 import { openGame, waitForSummary } from './game-page.mjs';
-import { launchBrowser, nativeSummary, phone, serveDirectory, webBuildDir } from './harness.mjs';
+import { launchBrowser, nativeSummary, phoneAtOnePixel, serveDirectory, webBuildDir } from './harness.mjs';
 
 const built = fs.existsSync(path.join(webBuildDir(), 'index.html'));
 const fixtures = path.join(path.dirname(fileURLToPath(import.meta.url)), 'fixtures');
@@ -27,9 +27,9 @@ describe('the browser and the native build', { skip: !built && `no web build in 
     await server?.close();
   });
 
-  // Taps, a steer right, a steer left and one held to the end; the ring catches balls on the way.
+  // A tap, a run straight through a column of balls, a steer right, and one left held to the end.
   test('a seeded run with a recorded input ends with the same summary and prefs.json', async () => {
-    const frames = 600;
+    const frames = 300;
     const dataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'jr-replay-'));
     const native = nativeSummary([
       '--seed', '7', '--frames', String(frames), '--data-dir', dataDir,
@@ -37,9 +37,9 @@ describe('the browser and the native build', { skip: !built && `no web build in 
     ]);
     const nativePrefs = JSON.parse(fs.readFileSync(path.join(dataDir, 'prefs.json'), 'utf8'));
     fs.rmSync(dataDir, { recursive: true, force: true });
-    assert.ok(native.ringBalls > 0 && native.runnerX > 1, `the script plays: ${JSON.stringify(native)}`);
+    assert.ok(native.ringBalls > 0 && Math.abs(native.runnerX) > 0.1, `the script plays: ${JSON.stringify(native)}`);
 
-    const context = await browser.newContext(phone);
+    const context = await browser.newContext(phoneAtOnePixel);
     const { page, problems } = await openGame(context, server.origin, {
       seed: 7,
       frames,

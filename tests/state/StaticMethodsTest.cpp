@@ -66,6 +66,8 @@ TEST_F(StaticMethodsTest, LevelCompleteUpdateSetsOnlyThatFlag) {
     StaticVariables::gameControler.reset();
 }
 
+// Death tests need a child process; builds without one (WebAssembly under node) leave them out.
+#if GTEST_HAS_DEATH_TEST
 using StaticMethodsDeathTest = StaticMethodsTest;
 
 TEST_F(StaticMethodsDeathTest, UsingTheStoreBeforeInstallingItAborts) {
@@ -78,6 +80,7 @@ TEST_F(StaticMethodsDeathTest, LevelCompleteUpdateOnAnEmptyRegistryAborts) {
     StaticVariables::gameControler.reset();
     EXPECT_DEATH(StaticMethods::LevelCompleteUpdate(), "registry holds no game state");
 }
+#endif
 
 }  // namespace
 }  // namespace game
