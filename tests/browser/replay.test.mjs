@@ -33,6 +33,8 @@ describe('the browser and the native build', { skip: !built && `no web build in 
     const dataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'jr-replay-'));
     const native = nativeSummary([
       '--seed', '7', '--frames', String(frames), '--data-dir', dataDir,
+      // Input positions are fractions of the screen, but steering is measured in pixels.
+      '--width', String(phoneAtOnePixel.viewport.width), '--height', String(phoneAtOnePixel.viewport.height),
       '--input', path.join(fixtures, 'steer.jsonl'),
     ]);
     const nativePrefs = JSON.parse(fs.readFileSync(path.join(dataDir, 'prefs.json'), 'utf8'));
