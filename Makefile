@@ -4,7 +4,7 @@ BUILD_DIR := build/$(PRESET)
 JOBS ?= $(shell nproc)
 RUN_ARGS ?=
 
-.PHONY: setup configure build run test bench format asan clean web-test
+.PHONY: setup configure build run test bench format asan fuzz soak clean web web-serve web-test
 
 setup:
 	@scripts/setup
@@ -27,13 +27,38 @@ asan:
 bench: build
 	@for b in $(BUILD_DIR)/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2 || exit 1; done
 
+# The browser build: the page, its script, the wasm and the preloaded data in build/web.
+web:
+	@scripts/setup web
+	@cmake --preset web >/dev/null
+	@cmake --build --preset web -j $(JOBS)
+
+# Serves build/web on 127.0.0.1 (WEB_PORT, default 8080) and prints the address.
+WEB_PORT ?= 8080
+web-serve: web
+	@scripts/serve-web build/web $(WEB_PORT)
+
+# Not part of CI: each libFuzzer target runs FUZZ_SECONDS (default a minute) on its corpus.
+FUZZ_SECONDS ?= 60
+fuzz:
+	@scripts/setup fuzz
+	@cmake --preset fuzz >/dev/null
+	@cmake --build build/fuzz -j $(JOBS) --target fuzz_targets
+	@scripts/fuzz $(FUZZ_SECONDS)
+
+# Not part of CI: the kill test at 50 rounds, 500 sanitized levels and a million frames.
+soak: build
+	@cmake --preset asan >/dev/null
+	@cmake --build build/asan -j $(JOBS) --target juggle-runner
+	@scripts/soak
+
 # The browser tests: headless Chromium against build/web (make web), the native build beside it.
 web-test: build
 	@scripts/setup web
 	@node --test tests/browser/
 
 format:
-	@find app src tests bench -name '*.cpp' -o -name '*.h' | xargs clang-format -i
+	@find app src tests bench fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i
 
 clean:
 	@rm -rf build

@@ -16,6 +16,8 @@
 #include "platform/app/WindowLoop.h"
 #include "platform/audio/CreateAudioDevice.h"
 #include "platform/audio/NullAudioDevice.h"
+#include "platform/core/Assert.h"
+#include "platform/core/AssetRoot.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -28,8 +30,10 @@
 #include "platform/services/FilePreferenceStore.h"
 #include "platform/services/JsonLinesAnalytics.h"
 #include "platform/services/JsonLinesAppEvents.h"
+#include "platform/services/PreferenceFlush.h"
 #include "scenes/ProcessObjects.h"
 #include "scenes/SceneRegistry.h"
+#include "scenes/StageSet.h"
 #include "state/Constants.h"
 #include "state/StaticMethods.h"
 
@@ -184,6 +188,7 @@ struct Session {
         services.appEvents = &appEvents;
         services.haptics = &haptics;
         services.audio = audio.get();
+        engine.GetModule<platform::PreferenceFlush>();
     }
     ~Session() {
         Detach();
@@ -280,6 +285,13 @@ int RunGame(const AppOptions& given) {
         return Fail("--width and --height must lie between 64 and 16384 pixels");
     }
 
+    // Every stage is read and checked once, before anything is set up: with none to play the
+    // game cannot start; one that cannot be used has been reported and is passed over.
+    auto stages = std::make_shared<const StageSet>(LoadStageSet(platform::AssetRoot()));
+    if (!stages->Playable()) {
+        return Fail(stages->error);
+    }
+
     std::string dataDir = options.dataDir.empty() ? platform::DefaultDataDir() : options.dataDir;
     if (!platform::EnsureDirectory(dataDir, error) ||
         !platform::CheckFolderWritable(dataDir, error)) {
@@ -292,7 +304,7 @@ int RunGame(const AppOptions& given) {
         std::make_shared<Session>(dataDir, seed, options.width, options.height, windowed);
     platform::Engine& engine = session->engine;
 
-    RegisterGameScenes(engine.Scenes());
+    RegisterGameScenes(engine.Scenes(), stages);
     // A replay begins where its recording began; naming another scene cannot reproduce it.
     if (!input.replayScene.empty() && !options.scene.empty() &&
         options.scene != input.replayScene) {
@@ -338,7 +350,9 @@ int RunGame(const AppOptions& given) {
             });
     }
 
-    engine.Scenes().LoadSceneNow(firstScene);
+    // Checked against the registered names with the other flags above.
+    const bool loaded = engine.Scenes().LoadSceneNow(firstScene);
+    JR_ASSERT(loaded, "first scene " + firstScene);
     if (!windowed) {
         return FinishRun(*session, options, windowed, {});
     }

@@ -8,6 +8,7 @@
 #include "gameplay/JuggleObjects.h"
 #include "gameplay/PlayerControler.h"
 #include "platform/audio/NullAudioDevice.h"
+#include "platform/core/Assert.h"
 #include "platform/core/Engine.h"
 #include "platform/services/MemoryPreferenceStore.h"
 #include "scenes/SceneRegistry.h"
@@ -21,7 +22,7 @@ struct Game {
         engine.GetServices().preferences = &store;
         engine.GetServices().audio = &audio;
         scenes::RegisterGameScenes(engine.Scenes());
-        engine.Scenes().LoadSceneNow("Brimvale");
+        JR_ASSERT(engine.Scenes().LoadSceneNow("Brimvale"), "scene Brimvale is registered");
         engine.Step(1.0 / 60);
     }
     ~Game() {

@@ -6,6 +6,7 @@
 
 #include "feedback/Vibration.h"
 #include "gameplay/GamePlayControler.h"
+#include "platform/core/Assert.h"
 #include "platform/core/Engine.h"
 #include "platform/services/MemoryPreferenceStore.h"
 #include "platform/services/RecordingAnalytics.h"
@@ -54,7 +55,7 @@ void BM_HudFrameWithCountUpAndFlyingCoins(benchmark::State& state) {
         scene.CreateObject("EventSystem").AddComponent<platform::ui::EventSystem>();
         parts = scenes::BuildHud(scene.CreateObject("Hud"));
     });
-    engine.Scenes().LoadSceneNow("HudOnly");
+    JR_ASSERT(engine.Scenes().LoadSceneNow("HudOnly"), "scene HudOnly is registered");
     engine.Step(kFrame);
     game::MainMenuControler& menu = *parts.menu;
     menu.gameControler->SetLevelComplete(true);
@@ -91,11 +92,11 @@ void BM_GameplaySceneReload(benchmark::State& state) {
     platform::Engine engine({.seed = 3, .screenWidth = 1080, .screenHeight = 1920});
     Services services(engine);
     scenes::RegisterGameScenes(engine.Scenes());
-    engine.Scenes().LoadSceneNow("Brimvale");
+    JR_ASSERT(engine.Scenes().LoadSceneNow("Brimvale"), "scene Brimvale is registered");
     engine.Step(kFrame);
     for (auto _ : state) {
         // The load itself and the first frame of the new scene (all its first-frame set-up).
-        engine.Scenes().LoadSceneNow("Brimvale");
+        JR_ASSERT(engine.Scenes().LoadSceneNow("Brimvale"), "scene Brimvale is registered");
         engine.Step(kFrame);
     }
 }

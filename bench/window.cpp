@@ -14,6 +14,7 @@
 #include "platform/app/SceneDrawer.h"
 #include "platform/app/SceneRenderer.h"
 #include "platform/audio/NullAudioDevice.h"
+#include "platform/core/Assert.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -143,7 +144,7 @@ void BM_StartupToFirstDrawnFrame(benchmark::State& state) {
             SceneDrawer& drawer = engine.GetModule<SceneDrawer>();
             drawer.Attach(*context);
             scenes::RegisterGameScenes(engine.Scenes());
-            engine.Scenes().LoadSceneNow("Brimvale");
+            JR_ASSERT(engine.Scenes().LoadSceneNow("Brimvale"), "scene Brimvale is registered");
             engine.Step(1.0 / 60);
             glFinish();
             state.SetIterationTime(

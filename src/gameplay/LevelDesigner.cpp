@@ -1,5 +1,8 @@
 #include "gameplay/LevelDesigner.h"
 
+#include <string>
+
+#include "platform/core/Assert.h"
 #include "platform/core/Engine.h"
 
 namespace game {
@@ -14,15 +17,30 @@ int LevelDesigner::StageForLevel(int level, platform::Random& random) {
     return random.Range(3, 5);
 }
 
+int LevelDesigner::UsableStage(int wanted) const {
+    const int count = static_cast<int>(stages.size());
+    for (int step = 0; step < count; ++step) {
+        const int slot = (wanted - 1 + step) % count;
+        if (stages[static_cast<size_t>(slot)]) {
+            return slot + 1;
+        }
+    }
+    return wanted;
+}
+
 void LevelDesigner::Initialise(int count) {
     platform::Engine& engine = GetEngine();
     if (platform::SceneObject* old = stageObject.Get()) {
         engine.Destroy(old);
         stageObject.Reset();
     }
-    levelIndex = StageForLevel(count, GetRandom());
+    levelIndex = UsableStage(StageForLevel(count, GetRandom()));
     const size_t slot = static_cast<size_t>(levelIndex - 1);
-    if (slot < stages.size() && stages[slot]) {
+    // No stages at all is a bare track (tests). Unusable slots are passed over above, and the
+    // start-up check lets no list without a usable stage through: finding none here is a bug.
+    JR_ASSERT(slot >= stages.size() || stages[slot] != nullptr,
+              "no usable stage for level " + std::to_string(count));
+    if (slot < stages.size()) {
         stageObject = engine.Instantiate(stages[slot], platform::Vector3(0, 0, 0),
                                          platform::Quaternion(1, 0, 0, 0));
     }

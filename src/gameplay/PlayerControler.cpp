@@ -10,6 +10,7 @@
 #include "gameplay/JuggleObjects.h"
 #include "gameplay/Player.h"
 #include "platform/anim/Animator.h"
+#include "platform/core/Assert.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/MeshRenderer.h"
@@ -220,8 +221,9 @@ void PlayerControler::HandleContact(platform::SceneObject& other) {
         if (winBlast) {
             const float sides[4] = {-5.0f, -5.0f, 5.0f, 5.0f};
             for (float side : sides) {
-                engine.Instantiate(winBlast, {side, 0.0f, z + 5.0f},
-                                   platform::Quaternion(1, 0, 0, 0));
+                platform::SceneObject* blast = engine.Instantiate(winBlast, {side, 0.0f, z + 5.0f},
+                                                                  platform::Quaternion(1, 0, 0, 0));
+                JR_ASSERT(blast != nullptr, "win blast template");
             }
         }
         levelCoomplete = true;

@@ -12,7 +12,6 @@
 #include "gameplay/PlayerControler.h"
 #include "gameplay/Shoot.h"
 #include "platform/anim/Animator.h"
-#include "platform/core/AssetRoot.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
@@ -31,7 +30,7 @@
 #include "scenes/GameplayTemplates.h"
 #include "scenes/RunnerAnimatorController.h"
 #include "scenes/ShopItems.h"
-#include "scenes/StageTemplates.h"
+#include "scenes/StageSet.h"
 #include "scenes/TrackPieces.h"
 
 namespace scenes {
@@ -93,9 +92,12 @@ platform::SkinnedMeshRenderer& AddCharacter(platform::SceneObject& runner) {
     platform::SceneObject& body = engine.CreateObject("Body", &runner.GetTransform());
     auto* skin = body.AddComponent<platform::SkinnedMeshRenderer>(platform::BodyPart::WholeBody);
     skin->SetSharedMaterial(Paint("Skin", look.body));
-    AddHat(body, look);
-    AddPart(body, "Backpack", platform::MeshKind::Box, {0, 1.2f, -0.3f}, {0.5f, 0.55f, 0.25f},
-            {0.95f, 0.85f, 0.2f, 1});
+    skin->trim = look.trim;
+    // The hats were cut for a smaller head; the mount lifts them onto the figure's.
+    platform::SceneObject& mount = engine.CreateObject("HatMount", &body.GetTransform());
+    mount.GetTransform().SetLocalPosition({0, 0.08f, 0.02f});
+    mount.GetTransform().SetLocalScale({1.08f, 1.0f, 1.08f});
+    AddHat(mount, look);
     return *skin;
 }
 
@@ -133,6 +135,22 @@ platform::SceneObject& AddRunner(platform::Scene& scene, platform::SceneObject*&
     return runner;
 }
 
+// Islands far out on the water, half lost in the haze; they travel with the camera, so the
+// horizon keeps its shape all along the track.
+void AddHorizon(platform::SceneObject& anchor) {
+    struct Island {
+        platform::Vector3 at, size;
+    };
+    const Island islands[] = {{{-70, -5, 125}, {55, 16, 30}},
+                              {{-28, -7, 135}, {30, 12, 20}},
+                              {{45, -6, 128}, {40, 18, 26}},
+                              {{92, -5, 118}, {50, 13, 30}}};
+    for (const Island& island : islands) {
+        AddPart(anchor, "Island", platform::MeshKind::Sphere, island.at, island.size,
+                {0.42f, 0.62f, 0.5f, 1});
+    }
+}
+
 void AddCamera(platform::Scene& scene, platform::SceneObject& runner, game::JuggleObjects* ring) {
     platform::SceneObject& anchor = scene.CreateObject("CameraAnchor");
     platform::SceneObject& cameraObject = scene.CreateObject("Main Camera", &anchor.GetTransform());
@@ -142,11 +160,14 @@ void AddCamera(platform::Scene& scene, platform::SceneObject& runner, game::Jugg
     auto* camera = cameraObject.AddComponent<platform::Camera>();
     camera->fieldOfView = 55.0f;
     camera->backgroundColor = {0.55f, 0.8f, 0.98f, 1};
+    camera->skyTopColor = {0.22f, 0.48f, 0.9f, 1};
+    camera->fogColor = {0.8f, 0.91f, 0.99f, 1};
     auto* follow = anchor.AddComponent<game::CameraControler>();
     follow->playerObject = &runner;
     follow->mc = camera;
     follow->jo = ring;
     anchor.AddComponent<game::ImpactFeedback>()->shaken = &cameraObject;
+    AddHorizon(anchor);
 
     platform::SceneObject& sun = scene.CreateObject("Sun");
     sun.GetTransform().SetEulerAngles({50, -30, 0});
@@ -210,12 +231,12 @@ void SetGameplayHudBuilder(GameplayHudBuilder builder) {
     HudBuilder() = std::move(builder);
 }
 
-void BuildGameplayScene(platform::SceneBuild& build) {
+void BuildGameplayScene(platform::SceneBuild& build, const StageSet& stages) {
     platform::Scene& scene = build.GetScene();
 
     platform::SceneObject& bootstrap = scene.CreateObject("GamePlay");
     auto* designer = bootstrap.AddComponent<game::LevelDesigner>();
-    designer->stages = LoadStageTemplates(platform::AssetRoot());
+    designer->stages = stages.Templates();
     bootstrap.AddComponent<game::GamePlayControler>();
     // Balls and the runner wear what the player chose in the shop.
     auto* palette = bootstrap.AddComponent<game::BallPalette>();

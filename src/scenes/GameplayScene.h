@@ -1,7 +1,7 @@
 #pragma once
 // The gameplay scene ("Brimvale", "MainGamePlay"): the bootstrap with its level designer and
-// the five stages, the runner with its ring, the camera anchor, the on-screen joystick, an event
-// system and the "HUD" object that the HUD's builder fills.
+// the stages (read once at start, see StageSet), the runner with its ring, the camera anchor, the
+// on-screen joystick, an event system and the "HUD" object that the HUD's builder fills.
 
 #include <functional>
 
@@ -12,7 +12,9 @@ class SceneObject;
 
 namespace scenes {
 
-void BuildGameplayScene(platform::SceneBuild& build);
+struct StageSet;
+
+void BuildGameplayScene(platform::SceneBuild& build, const StageSet& stages);
 
 // Fills the scene's empty "HUD" object; set once at start-up by the code that owns the HUD.
 using GameplayHudBuilder = std::function<void(platform::SceneBuild&, platform::SceneObject& hud)>;

@@ -60,14 +60,15 @@ void BuildChip(SceneObject& canvas) {
 }
 
 void BuildHint(SceneObject& canvas) {
-    SceneObject& hint = layout::CreateAt(canvas, "Hint", {0.5f, 0.66f}, {1000, 110});
-    Picture(hint, Backing(1000, 110, 55), kDim);
-    SceneObject& lineObject = layout::CreateStretched(hint, "Line", 16.0f);
-    ui::Text& line = layout::AddText(lineObject, "", 44);
+    // Across the screen with a small margin, whatever the phone's shape.
+    SceneObject& hint = layout::CreateChild(
+        canvas, "Hint",
+        {.anchorMin = {0.03f, 0.66f}, .anchorMax = {0.97f, 0.66f}, .sizeDelta = {0, 100}});
+    Picture(hint, Backing(960, 100, 50), kDim);
+    SceneObject& lineObject = layout::CreateStretched(hint, "Line", 12.0f);
+    // One line: the longest hint fits the narrowest canvas at this size.
+    ui::Text& line = layout::AddText(lineObject, "", 34);
     line.bold = true;
-    line.bestFit = true;
-    line.minFontSize = 24;
-    line.maxFontSize = 46;
     hint.SetActive(false);
     auto* hints = canvas.AddComponent<game::TeachingHints>();
     hints->hint = &hint;

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "gameplay/GamePlayControler.h"
+#include "platform/core/Assert.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Template.h"
 #include "platform/render/Sprites.h"
@@ -186,7 +187,10 @@ SettingsParts AddSettings(SceneObject& canvas) {
     ui::Button& playground = PillButton(*panel, "PlaygroundButton", "PAINT PLAYGROUND", kGreen,
                                         {0.5f, 0.0f}, {560, 100}, {0, 255});
     platform::Engine& engine = canvas.GetEngine();
-    playground.AddListener([&engine] { engine.Scenes().LoadScene("Splatter2D"); });
+    playground.AddListener([&engine] {
+        const bool loading = engine.Scenes().LoadScene("Splatter2D");
+        JR_ASSERT(loading, "the playground scene is registered");
+    });
 
     parts.panel = overlay.AddComponent<game::SettingsContainer>();
     parts.panel->soundButton = &sound;
@@ -298,7 +302,9 @@ ShopTabParts AddShopTab(SceneObject& panel, const std::string& name,
         equipped.objects.push_back(EquippedTemplate(item));
     }
     if (!equipped.objects.empty()) {
-        slot.GetEngine().Instantiate(equipped.objects[0], &slot.GetTransform());
+        SceneObject* shown =
+            slot.GetEngine().Instantiate(equipped.objects[0], &slot.GetTransform());
+        JR_ASSERT(shown != nullptr, "equipped item template");
     }
 
     game::ObjectButtons& buttons = *group.AddComponent<game::ObjectButtons>();

@@ -1,21 +1,29 @@
 #include "scenes/SceneRegistry.h"
 
+#include "platform/core/AssetRoot.h"
 #include "platform/core/SceneManager.h"
 #include "scenes/GameplayScene.h"
 #include "scenes/HudScene.h"
 #include "scenes/MenuPanels.h"
 #include "scenes/ShowroomScene.h"
 #include "scenes/Splatter2DScene.h"
+#include "scenes/StageSet.h"
 #include "scenes/StartupScene.h"
 #include "ui/MainMenuControler.h"
 
 namespace scenes {
 
 void RegisterGameScenes(platform::SceneManager& scenes) {
+    RegisterGameScenes(scenes,
+                       std::make_shared<const StageSet>(LoadStageSet(platform::AssetRoot())));
+}
+
+void RegisterGameScenes(platform::SceneManager& scenes, std::shared_ptr<const StageSet> stages) {
     // Gameplay: the loading screen and the result button load "Brimvale", the skip button
     // "MainGamePlay"; both are the same level scene.
-    scenes.Register("Brimvale", BuildGameplayScene);
-    scenes.Register("MainGamePlay", BuildGameplayScene);
+    auto buildLevel = [stages](platform::SceneBuild& build) { BuildGameplayScene(build, *stages); };
+    scenes.Register("Brimvale", buildLevel);
+    scenes.Register("MainGamePlay", buildLevel);
 
     // The 2D splatter playground, apart from the runner.
     scenes.Register("Splatter2D", BuildSplatter2DScene);

@@ -93,10 +93,30 @@ Color BallStyle::KindColor(int ballType) const {
 
 const std::vector<RunnerSkin>& RunnerSkins() {
     static const std::vector<RunnerSkin> skins = {
-        {"CLASSIC", {0.20f, 0.55f, 0.95f, 1}, {1, 1, 1, 1}, HatKind::None, 0},
-        {"RED CAP", {0.95f, 0.95f, 0.95f, 1}, {0.90f, 0.15f, 0.15f, 1}, HatKind::Cap, 150},
-        {"GENTLE", {0.45f, 0.25f, 0.70f, 1}, {0.12f, 0.12f, 0.14f, 1}, HatKind::TopHat, 300},
-        {"ROYAL", {0.95f, 0.72f, 0.15f, 1}, {1.00f, 0.85f, 0.20f, 1}, HatKind::Crown, 600},
+        {"CLASSIC",
+         {0.20f, 0.55f, 0.95f, 1},
+         {1, 1, 1, 1},
+         HatKind::None,
+         0,
+         {0.16f, 0.2f, 0.38f, 1}},
+        {"RED CAP",
+         {0.95f, 0.95f, 0.95f, 1},
+         {0.90f, 0.15f, 0.15f, 1},
+         HatKind::Cap,
+         150,
+         {0.85f, 0.14f, 0.14f, 1}},
+        {"GENTLE",
+         {0.45f, 0.25f, 0.70f, 1},
+         {0.12f, 0.12f, 0.14f, 1},
+         HatKind::TopHat,
+         300,
+         {0.14f, 0.14f, 0.17f, 1}},
+        {"ROYAL",
+         {0.95f, 0.72f, 0.15f, 1},
+         {1.00f, 0.85f, 0.20f, 1},
+         HatKind::Crown,
+         600,
+         {0.62f, 0.1f, 0.2f, 1}},
     };
     return skins;
 }

@@ -23,6 +23,8 @@ struct RunnerSkin {
     platform::Color hat;
     HatKind hatKind;
     int price;
+    // Trousers, hands' sleeves and fists: a second colour so that skins differ at a glance.
+    platform::Color trim{0, 0, 0, 0};
 };
 
 struct BallStyle {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/core/Assert.h"
 #include "platform/core/Engine.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/Camera.h"
@@ -157,7 +158,10 @@ void AddOverlay(platform::Scene& scene, platform::Engine& engine) {
     SceneObject& label = UiLayout::CreateStretched(back, "Label");
     UiLayout::AddText(label, "BACK TO THE TRACK", 52).bold = true;
     platform::Engine* owner = &engine;
-    button.AddListener([owner] { owner->Scenes().LoadScene(kShowroomReturnScene); });
+    button.AddListener([owner] {
+        const bool loading = owner->Scenes().LoadScene(kShowroomReturnScene);
+        JR_ASSERT(loading, "the track scene is registered");
+    });
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "gameplay/Splatter.h"
+#include "platform/core/Assert.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
@@ -247,7 +248,10 @@ void MakeHint(platform::Scene& scene) {
     SceneObject& caption = platform::ui::UiLayout::CreateStretched(back, "Caption");
     platform::ui::UiLayout::AddText(caption, "BACK", 44, platform::colors::white).bold = true;
     platform::Engine& engine = scene.GetEngine();
-    button.AddListener([&engine] { engine.Scenes().LoadScene("Brimvale"); });
+    button.AddListener([&engine] {
+        const bool loading = engine.Scenes().LoadScene("Brimvale");
+        JR_ASSERT(loading, "the track scene is registered");
+    });
 }
 
 }  // namespace

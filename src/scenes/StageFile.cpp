@@ -1,9 +1,11 @@
 #include "scenes/StageFile.h"
 
 #include <cmath>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
+
+#include "platform/core/RegularFile.h"
+#include "scenes/JsonDocument.h"
 
 namespace scenes {
 
@@ -118,10 +120,16 @@ constexpr float kSceneryHalfWidth = 16.0f;
 
 // Runs `readOne` on a reader for each object of the list `field`.
 template <class ReadOne>
-bool ReadEach(FieldReader& top, const char* field, std::string& error, ReadOne readOne) {
+bool ReadEach(FieldReader& top, const char* field, std::size_t limit, std::string& error,
+              ReadOne readOne) {
     const json* list = top.Array(field);
     if (!list) {
         return false;
+    }
+    // Checked before anything is read: a huge list would otherwise take minutes to build.
+    if (list->size() > limit) {
+        return top.Fail(field, "has " + std::to_string(list->size()) +
+                                   " entries; a stage holds at most " + std::to_string(limit));
     }
     for (size_t i = 0; i < list->size(); ++i) {
         const json& item = (*list)[i];
@@ -139,9 +147,9 @@ bool ReadEach(FieldReader& top, const char* field, std::string& error, ReadOne r
 }
 
 template <class T, class ReadOne>
-bool ReadList(FieldReader& top, const char* field, std::string& error, std::vector<T>& out,
-              ReadOne readOne) {
-    return ReadEach(top, field, error, [&out, &readOne](FieldReader& reader) {
+bool ReadList(FieldReader& top, const char* field, std::size_t limit, std::string& error,
+              std::vector<T>& out, ReadOne readOne) {
+    return ReadEach(top, field, limit, error, [&out, &readOne](FieldReader& reader) {
         T value;
         if (!readOne(reader, value)) {
             return false;
@@ -218,10 +226,25 @@ bool ReadProps(FieldReader& top, float end, std::string& error, StageProps& prop
                                                    "following", "slowMotion"};
     static const ReadProp readers[] = {ReadRotatingProp, ReadOscillator, ReadJumpingProp,
                                        ReadFollower, ReadSlowMotion};
-    return ReadEach(top, "props", error, [&](FieldReader& reader) {
+    return ReadEach(top, "props", kStageLimits.props, error, [&](FieldReader& reader) {
         int type = 0;
         return reader.Choice("type", types, type) && readers[type](reader, end, props);
     });
+}
+
+// Each row or group may be within its own range and all of them together still too many.
+template <class T>
+bool Total(FieldReader& top, const char* field, const std::vector<T>& list, int limit,
+           const char* what) {
+    long long total = 0;
+    for (const T& entry : list) {
+        total += entry.count;
+    }
+    if (total > limit) {
+        return top.Fail(field, "hold " + std::to_string(total) + " " + what +
+                                   " together; a stage holds at most " + std::to_string(limit));
+    }
+    return true;
 }
 
 }  // namespace
@@ -229,9 +252,9 @@ bool ReadProps(FieldReader& top, float end, std::string& error, StageProps& prop
 bool ParseStage(const std::string& text, const std::string& name, StageData& stage,
                 std::string& error) {
     std::string problem;
-    json root = json::parse(text, nullptr, false);
-    if (root.is_discarded()) {
-        error = name + ": not valid JSON";
+    json root;
+    if (!ParseJsonDocument(text, root, problem)) {
+        error = name + ": " + problem;
         return false;
     }
     if (!root.is_object()) {
@@ -243,7 +266,7 @@ bool ParseStage(const std::string& text, const std::string& name, StageData& sta
     bool ok = top.Number("length", 40.0f, 5000.0f, stage.length) &&
               top.Number("finishZ", 10.0f, stage.length, stage.finishZ);
     const float end = stage.length;
-    ok = ok && ReadList(top, "ballRows", problem, stage.ballRows,
+    ok = ok && ReadList(top, "ballRows", kStageLimits.ballRows, problem, stage.ballRows,
                         [end](FieldReader& r, StageBallRow& row) {
                             return r.Number("x", -kHalfWidth, kHalfWidth, row.x) &&
                                    r.Number("z", 0.0f, end, row.z) &&
@@ -251,7 +274,7 @@ bool ParseStage(const std::string& text, const std::string& name, StageData& sta
                                    r.Number("spacing", 0.5f, 20.0f, row.spacing) &&
                                    r.Integer("kind", 0, 2, row.kind);
                         });
-    ok = ok && ReadList(top, "obstacles", problem, stage.obstacles,
+    ok = ok && ReadList(top, "obstacles", kStageLimits.obstacles, problem, stage.obstacles,
                         [end](FieldReader& r, StageObstacle& o) {
                             return r.Number("x", -kHalfWidth, kHalfWidth, o.x) &&
                                    r.Number("z", 0.0f, end, o.z) &&
@@ -260,14 +283,14 @@ bool ParseStage(const std::string& text, const std::string& name, StageData& sta
                                    r.Integer("kind", 0, 12, o.kind) &&
                                    r.Boolean("static", o.isStatic);
                         });
-    ok = ok && ReadList(top, "enemyGroups", problem, stage.enemyGroups,
+    ok = ok && ReadList(top, "enemyGroups", kStageLimits.enemyGroups, problem, stage.enemyGroups,
                         [end](FieldReader& r, StageEnemyGroup& g) {
                             return r.Number("x", -kHalfWidth, kHalfWidth, g.x) &&
                                    r.Number("z", 0.0f, end, g.z) &&
                                    r.Integer("count", 1, 100, g.count) &&
                                    r.Integer("kind", 0, 12, g.kind);
                         });
-    ok = ok && ReadList(top, "multipliers", problem, stage.multipliers,
+    ok = ok && ReadList(top, "multipliers", kStageLimits.multipliers, problem, stage.multipliers,
                         [end](FieldReader& r, StageMultiplier& m) {
                             return r.Number("x", -kHalfWidth, kHalfWidth, m.x) &&
                                    r.Number("z", 0.0f, end, m.z) &&
@@ -282,6 +305,8 @@ bool ParseStage(const std::string& text, const std::string& name, StageData& sta
                  reader.Boolean("static", stage.wall.isStatic);
         }
     }
+    ok = ok && Total(top, "ballRows", stage.ballRows, kStageLimits.balls, "balls") &&
+         Total(top, "enemyGroups", stage.enemyGroups, kStageLimits.enemies, "enemies");
     ok = ok && ReadProps(top, end, problem, stage.props);
     if (!ok) {
         error = name + ": " + problem;
@@ -291,14 +316,13 @@ bool ParseStage(const std::string& text, const std::string& name, StageData& sta
 
 bool LoadStageFile(const std::string& path, StageData& stage, std::string& error) {
     std::string name = path.substr(path.find_last_of('/') + 1);
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = name + ": cannot be read (" + path + ")";
+    std::string text;
+    bool missing = false;
+    if (!platform::ReadRegularFile(path, kStageFileLimit, text, missing, error)) {
+        error = name + ": " + error + " (" + path + ")";
         return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return ParseStage(text.str(), name, stage, error);
+    return ParseStage(text, name, stage, error);
 }
 
 }  // namespace scenes

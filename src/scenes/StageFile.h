@@ -35,6 +35,7 @@
 //   following    a glow on the centre line that keeps pace with the runner
 //   slowMotion   a line across the track that slows time down when the runner crosses it
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -112,11 +113,28 @@ struct StageData {
     StageProps props;
 };
 
+// What one stage can hold: a track of at most 5000 units keeps its frame time with this much on
+// it. Longer lists are refused with a message before they are read.
+struct StageLimits {
+    std::size_t ballRows = 200;
+    std::size_t obstacles = 200;
+    std::size_t enemyGroups = 100;
+    std::size_t multipliers = 50;
+    std::size_t props = 100;
+    int balls = 5000;    // in all ball rows together
+    int enemies = 1000;  // in all enemy groups together
+};
+inline constexpr StageLimits kStageLimits{};
+// Far larger than any stage within the limits above.
+inline constexpr std::size_t kStageFileLimit = 1 << 20;
+
 // Reads and checks a stage file. On failure `error` names the file and the field
-// ("stage3.json: obstacles[2].strength must be an integer in [1, 999]") and `stage` is unusable.
-bool LoadStageFile(const std::string& path, StageData& stage, std::string& error);
+// ("stage3.json: obstacles[2].strength must be an integer in [1, 999]"; a syntax error gives
+// the line and column) and `stage` is unusable. Only a regular file of at most kStageFileLimit
+// bytes is read; a folder or a device in its place is named as such.
+[[nodiscard]] bool LoadStageFile(const std::string& path, StageData& stage, std::string& error);
 // The same for JSON text already read; `name` is used in messages.
-bool ParseStage(const std::string& text, const std::string& name, StageData& stage,
-                std::string& error);
+[[nodiscard]] bool ParseStage(const std::string& text, const std::string& name, StageData& stage,
+                              std::string& error);
 
 }  // namespace scenes

@@ -4,10 +4,8 @@
 #include <memory>
 
 #include "gameplay/FollowTheRunner.h"
-#include "gameplay/LevelDesigner.h"
 #include "gameplay/Stage.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Log.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Sprites.h"
@@ -174,22 +172,6 @@ platform::TemplatePtr MakeStageTemplate(const StageData& stage, const std::strin
         AddClosingWall(parent, wall);
         AddProps(parent, stage.props);
     });
-}
-
-std::vector<platform::TemplatePtr> LoadStageTemplates(const std::string& assetDir) {
-    std::vector<platform::TemplatePtr> stages;
-    for (int n = 1; n <= game::LevelDesigner::kStageCount; ++n) {
-        std::string file = "stage" + std::to_string(n) + ".json";
-        StageData data;
-        std::string error;
-        if (LoadStageFile(assetDir + "/stages/" + file, data, error)) {
-            stages.push_back(MakeStageTemplate(data, "Stage" + std::to_string(n)));
-        } else {
-            platform::Log::Error("stage file " + error);
-            stages.push_back(nullptr);
-        }
-    }
-    return stages;
 }
 
 }  // namespace scenes

@@ -13,9 +13,4 @@ namespace scenes {
 // Followers keep pace with the scene's runner, found on their first frame.
 platform::TemplatePtr MakeStageTemplate(const StageData& stage, const std::string& name);
 
-// Stages 1..5 from assets/stages/stageN.json under `assetDir`. A stage whose file is missing or
-// wrong is reported with one error naming the file and the field, and left empty (the level
-// then plays without that stage).
-std::vector<platform::TemplatePtr> LoadStageTemplates(const std::string& assetDir);
-
 }  // namespace scenes

@@ -163,9 +163,10 @@ platform::TemplatePtr EnemyTemplate() {
                     looks::Solid("EnemyShadow", {0, 0, 0, 0.3f}, MaterialShader::Transparent));
             shadow.GetTransform().SetLocalScale({0.9f, 0.02f, 0.9f});
             SceneObject& body = Child(model, "Body");
-            body.AddComponent<platform::SkinnedMeshRenderer>(platform::BodyPart::WholeBody);
-            body.GetTransform().SetLocalPosition({0, 0.9f, 0});
-            body.GetTransform().SetLocalScale({0.7f, 1.8f, 0.7f});
+            // Another figure than the runner's: the group dresses it in its kind's colour.
+            body.AddComponent<platform::SkinnedMeshRenderer>(platform::BodyPart::WholeBody,
+                                                             platform::BodyShape::Brute);
+            body.GetTransform().SetLocalScale(Vector3(1.1f));
             // Face the runner.
             root.GetTransform().SetLocalEulerAngles({0, 180, 0});
         });

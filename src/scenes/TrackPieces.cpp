@@ -15,6 +15,7 @@
 #include "gameplay/SlowMotion.h"
 #include "gameplay/SlowMotionGate.h"
 #include "gameplay/SpanEnimies.h"
+#include "platform/core/Assert.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/physics/BoxCollider.h"
@@ -35,14 +36,12 @@ SceneObject& Child(SceneObject& parent, const char* name) {
     return parent.GetEngine().CreateObject(name, &parent.GetTransform());
 }
 
-// A copy of `made` under `parent` at a local position. Our own templates never fail; should
-// one, an empty object keeps the caller's reference valid.
+// A copy of `made` under `parent` at a local position. The pieces are our own templates, made
+// in code: a missing one is a bug, not bad data.
 SceneObject& Place(platform::Transform& parent, const platform::TemplatePtr& made,
                    const Vector3& position) {
     SceneObject* copy = parent.Object().GetEngine().Instantiate(made, &parent);
-    if (!copy) {
-        copy = &parent.Object().GetEngine().CreateObject("MissingPiece", &parent);
-    }
+    JR_ASSERT(copy != nullptr, "a track piece template under " + parent.Object().Name());
     copy->GetTransform().SetLocalPosition(position);
     return *copy;
 }

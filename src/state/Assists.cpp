@@ -31,7 +31,7 @@ void Assists::SetHintDone(Hint hint) {
 
 const char* Assists::HintText(Hint hint) {
     return hint == Hint::Fire ? "Tap to fire: break the block with balls of its colour"
-                              : "Other colours drop your ring: steer around them";
+                              : "Other colours drop your ring: dodge them";
 }
 
 }  // namespace game

@@ -1,8 +1,6 @@
 #include "state/StaticMethods.h"
 
-#include <cstdlib>
-
-#include "platform/core/Log.h"
+#include "platform/core/Assert.h"
 #include "state/GameControler.h"
 #include "state/StaticVariables.h"
 
@@ -13,12 +11,9 @@ namespace {
 platform::PreferenceStore* installedStore = nullptr;
 
 platform::PreferenceStore& RequireStore() {
-    if (installedStore == nullptr) {
-        platform::Log::Error(
-            "StaticMethods: no preference store installed; start-up must call "
-            "StaticMethods::SetStore before any game state is read or written");
-        std::abort();
-    }
+    JR_ASSERT(installedStore != nullptr,
+              "StaticMethods: no preference store installed; start-up must call "
+              "StaticMethods::SetStore before any game state is read or written");
     return *installedStore;
 }
 
@@ -61,12 +56,9 @@ bool StaticMethods::HasKey(const std::string& refString) {
 }
 
 void StaticMethods::LevelCompleteUpdate() {
-    if (!StaticVariables::gameControler) {
-        platform::Log::Error(
-            "StaticMethods::LevelCompleteUpdate: the registry holds no game state yet; the "
-            "gameplay bootstrap fills it when a gameplay scene is created");
-        std::abort();
-    }
+    JR_ASSERT(StaticVariables::gameControler != nullptr,
+              "StaticMethods::LevelCompleteUpdate: the registry holds no game state yet; the "
+              "gameplay bootstrap fills it when a gameplay scene is created");
     StaticVariables::gameControler->SetLevelComplete(true);
 }
 

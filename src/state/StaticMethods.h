@@ -3,7 +3,8 @@
 //
 // The store is a process-wide service installed once at start-up with SetStore; its owner keeps
 // it alive for the whole process. Calling a wrapper before a store is installed is a programming
-// error: it logs what is missing and aborts (in every build type), rather than reading nothing.
+// error: it stops the program through JR_ASSERT, saying what is missing (in every build type),
+// rather than reading nothing.
 // Each call goes straight to the store; nothing is cached here. Booleans live in the store as the
 // integers 1 and 0, and a missing key reads as 0, 0.0f or false.
 

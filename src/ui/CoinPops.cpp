@@ -40,7 +40,10 @@ void CoinPops::Spawn() {
     }
     const platform::Vector3 screen =
         camera->WorldToScreenPoint(runner->GetTransform().Position() + kOverHead);
-    const platform::Vector2 local = layerRect->ScreenToLocal({screen.x, screen.y});
+    platform::Vector2 local = layerRect->ScreenToLocal({screen.x, screen.y});
+    // Pops of balls caught in quick succession fan out instead of piling up.
+    static constexpr float kFan[4] = {0.0f, 60.0f, -60.0f, 30.0f};
+    local.x += kFan[spawned++ % 4];
     platform::SceneObject& pop =
         platform::ui::UiLayout::CreateAt(*layer, "Pop", {0.5f, 0.5f}, {220, 110}, local);
     platform::ui::Text& text = platform::ui::UiLayout::AddText(pop, kPopText, 76, color);

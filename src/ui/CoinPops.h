@@ -38,6 +38,7 @@ class CoinPops : public platform::Component {
 
     platform::Ref<PlayerControler> runner;
     int seenCoins = 0;
+    int spawned = 0;
     std::vector<std::pair<platform::Ref<platform::ui::Text>, float>> pops;
 };
 

@@ -1,6 +1,7 @@
 #include "ui/PlayerSelectionControler.h"
 
 #include "gameplay/GamePlayControler.h"
+#include "platform/core/Assert.h"
 #include "platform/core/Engine.h"
 #include "state/StaticMethods.h"
 
@@ -35,7 +36,8 @@ void PlayerSelectionControler::ShowSelectionContainer() {
 
 void PlayerSelectionControler::CloseSelectionContainer() {
     Owner().SetActive(false);
-    GetEngine().Scenes().LoadScene(kShowroomScene);
+    const bool loading = GetEngine().Scenes().LoadScene(kShowroomScene);
+    JR_ASSERT(loading, std::string("scene ") + kShowroomScene);
 }
 
 void PlayerSelectionControler::SelectionButton01() {

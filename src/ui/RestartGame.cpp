@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "gameplay/GamePlayControler.h"
+#include "platform/core/Assert.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Button.h"
 #include "ui/MainMenuControler.h"
@@ -84,7 +85,8 @@ platform::Routine RestartGame::_WaitAndLoad(float waitTime) {
     while (GetTime().time - start + kTimeTolerance < waitTime) {
         co_await platform::NextFrame{};
     }
-    GetEngine().Scenes().LoadScene(kReloadScene);
+    const bool loading = GetEngine().Scenes().LoadScene(kReloadScene);
+    JR_ASSERT(loading, std::string("scene ") + kReloadScene);
 }
 
 }  // namespace game

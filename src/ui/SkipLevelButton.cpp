@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "gameplay/GamePlayControler.h"
+#include "platform/core/Assert.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Button.h"
 #include "ui/MainMenuControler.h"
@@ -47,7 +48,8 @@ void SkipLevelButton::SkipLevel() {
     if (menuControler) {
         menuControler->LogLevelEvent(MainMenuControler::kLevelSkipped, state.CurrentLevel(), 0);
     }
-    GetEngine().Scenes().LoadScene(kSkipScene);
+    const bool loading = GetEngine().Scenes().LoadScene(kSkipScene);
+    JR_ASSERT(loading, std::string("scene ") + kSkipScene);
 }
 
 }  // namespace game

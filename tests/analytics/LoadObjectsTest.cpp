@@ -45,7 +45,7 @@ class LoadObjectsTest : public ::testing::Test {
 };
 
 TEST_F(LoadObjectsTest, InitialisesBothServicesOnceOnItsFirstFrame) {
-    engine.Scenes().LoadSceneNow("Start");
+    EXPECT_TRUE(engine.Scenes().LoadSceneNow("Start"));
     EXPECT_TRUE(analytics.Calls().empty()) << "initialised on creation, before its first frame";
     EXPECT_TRUE(appEvents.Calls().empty());
 
@@ -61,13 +61,13 @@ TEST_F(LoadObjectsTest, InitialisesBothServicesOnceOnItsFirstFrame) {
 }
 
 TEST_F(LoadObjectsTest, SurvivesSceneLoadsAndNeverInitialisesAgain) {
-    engine.Scenes().LoadSceneNow("Start");
+    EXPECT_TRUE(engine.Scenes().LoadSceneNow("Start"));
     engine.Step(kFrame);
     LoadObjects* first = LoadObjects::instance.Get();
     ASSERT_NE(first, nullptr);
 
     for (int load = 0; load < 3; ++load) {
-        engine.Scenes().LoadScene("Brimvale");
+        EXPECT_TRUE(engine.Scenes().LoadScene("Brimvale"));
         engine.Step(kFrame);
         engine.Step(kFrame);
     }

@@ -8,8 +8,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/GameProcess.h"
@@ -64,6 +66,7 @@ class ChildGame {
 
         pid_ = ::fork();
         if (pid_ == 0) {
+            ::setpgid(0, 0);  // a group of its own: a signal reaches a wrapper and the game
             int out = ::open(outFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             int err = ::open(errFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
             if (out < 0 || err < 0 || ::dup2(out, 1) < 0 || ::dup2(err, 2) < 0) {
@@ -76,10 +79,17 @@ class ChildGame {
             ::execvpe(program.c_str(), argvPointers.data(), envPointers.data());
             ::_exit(127);
         }
+        if (pid_ > 0) {
+            ::setpgid(pid_, pid_);  // also here, so a signal sent at once finds the group
+        }
     }
     ~ChildGame() {
-        if (pid_ > 0 && !waited_) {
-            ::kill(pid_, SIGKILL);
+        if (pid_ <= 0) {
+            return;
+        }
+        // The whole group: a wrapper's tracee must not live on without it.
+        ::kill(-pid_, SIGKILL);
+        if (!waited_) {
             int status = 0;
             ::waitpid(pid_, &status, 0);
         }
@@ -88,16 +98,36 @@ class ChildGame {
     ChildGame& operator=(const ChildGame&) = delete;
 
     bool Started() const { return pid_ > 0; }
-    void Signal(int signal) const { ::kill(pid_, signal); }
+    void Signal(int signal) const {
+        if (!waited_) {
+            ::kill(-pid_, signal);
+        }
+    }
 
-    // Waits for the end; exitCode is -1 when a signal ended it (see killedBy).
+    // Waits up to `timeout` for the end; true when it has ended.
+    bool EndsWithin(std::chrono::milliseconds timeout) {
+        const auto deadline = std::chrono::steady_clock::now() + timeout;
+        while (!waited_) {
+            if (::waitpid(pid_, &status_, WNOHANG) == pid_) {
+                waited_ = true;
+            } else if (std::chrono::steady_clock::now() >= deadline) {
+                break;
+            } else {
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+        }
+        return waited_;
+    }
+
+    // Waits for the end; exitCode is -1 when a signal ended it (see KilledBy).
     GameRun Wait() {
-        int status = 0;
-        ::waitpid(pid_, &status, 0);
-        waited_ = true;
+        if (!waited_) {
+            ::waitpid(pid_, &status_, 0);
+            waited_ = true;
+        }
         GameRun run;
-        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        killedBy_ = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+        run.exitCode = WIFEXITED(status_) ? WEXITSTATUS(status_) : -1;
+        killedBy_ = WIFSIGNALED(status_) ? WTERMSIG(status_) : 0;
         run.out = ReadAll(outFile_);
         run.err = ReadAll(errFile_);
         return run;
@@ -115,6 +145,7 @@ class ChildGame {
     std::string errFile_;
     pid_t pid_ = -1;
     bool waited_ = false;
+    int status_ = 0;
     int killedBy_ = 0;
 };
 

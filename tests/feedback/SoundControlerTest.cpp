@@ -114,7 +114,7 @@ TEST_F(SoundControlerTest, FirstFrameRecordsInstanceCreatesSettingsAndSurvivesLo
     ASSERT_NE(player.settings, nullptr);
     EXPECT_TRUE(player.settings->SoundStatus());
 
-    engine.Scenes().LoadScene("Brimvale");
+    EXPECT_TRUE(engine.Scenes().LoadScene("Brimvale"));
     engine.Step(kFrame);
     engine.Step(kFrame);
     ASSERT_TRUE(SoundControler::instance);

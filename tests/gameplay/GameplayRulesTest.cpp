@@ -242,19 +242,22 @@ TEST(StageFiles, PropsOfEveryTypeAreReadInTheirOwnLists) {
     EXPECT_EQ(props.slowMotion[0].z, 50.0f);
 }
 
-TEST(StageFiles, AMissingStageIsOneErrorAndTheLevelGoesOnWithoutIt) {
-    platform::Log::Capture capture;
-    std::vector<platform::TemplatePtr> stages = scenes::LoadStageTemplates("/nonexistent");
-    ASSERT_EQ(stages.size(), 5u);
-    for (const auto& s : stages) {
-        EXPECT_EQ(s, nullptr);
-    }
-    EXPECT_EQ(capture.Count(platform::LogLevel::Error), 5u) << "one per stage file";
-
+// The stage list is checked at start: a list with no usable stage stops the game before it
+// begins, and the level selection passes over unusable slots. A designer left with no usable
+// stage in a non-empty list is a bug: it stops the game rather than laying out no track.
+TEST(StageFilesDeathTest, AListWithNoUsableStageStopsTheGame) {
     testsupport::GameplayFixture f;
     platform::SceneObject& object = f.engine.CreateObject("Designer");
     auto* designer = object.AddComponent<game::LevelDesigner>();
-    designer->stages = stages;
+    designer->stages = std::vector<platform::TemplatePtr>(5, nullptr);
+    EXPECT_DEATH(designer->Initialise(1),
+                 "assertion failed at src/gameplay/LevelDesigner.cpp:[0-9]+: .*no usable stage");
+}
+
+TEST(StageFiles, NoStagesAtAllIsABareTrack) {
+    testsupport::GameplayFixture f;
+    platform::SceneObject& object = f.engine.CreateObject("Designer");
+    auto* designer = object.AddComponent<game::LevelDesigner>();
     designer->Initialise(1);
     EXPECT_EQ(designer->levelIndex, 1);
     EXPECT_EQ(designer->StageObject(), nullptr);

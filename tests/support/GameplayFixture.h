@@ -3,6 +3,7 @@
 // a silent audio device, the registered scenes, frames stepped at 1/60 s and scripted pointer
 // input (down, drag, up) fed through the engine's input path.
 
+#include <gtest/gtest.h>
 #include <memory>
 
 #include "feedback/Vibration.h"
@@ -41,7 +42,7 @@ class GameplayFixture {
     }
     ~GameplayFixture() { engine.Scenes().UnloadAll(); }
 
-    void Load(const char* scene = "Brimvale") { engine.Scenes().LoadSceneNow(scene); }
+    void Load(const char* scene = "Brimvale") { EXPECT_TRUE(engine.Scenes().LoadSceneNow(scene)); }
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) {
             engine.Step(1.0 / 60.0);

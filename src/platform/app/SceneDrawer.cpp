@@ -10,7 +10,7 @@
 
 namespace platform {
 
-SceneDrawer::SceneDrawer(Engine& engine) : engine_(engine) {}
+SceneDrawer::SceneDrawer(Engine& engine) : EngineModule(FramePhase::Render), engine_(engine) {}
 
 SceneDrawer::~SceneDrawer() {
     // The owner detaches while its context lives; a renderer left here has lost its context,
@@ -40,12 +40,16 @@ void SceneDrawer::Detach() {
     context_ = nullptr;
 }
 
+int SceneDrawer::LastDrawCalls() const {
+    return renderer_ ? renderer_->Stats().drawCalls : 0;
+}
+
 void SceneDrawer::RequestCapture(std::string path, std::function<void(bool)> done) {
     capturePath_ = std::move(path);
     captureDone_ = std::move(done);
 }
 
-void SceneDrawer::OnRender() {
+void SceneDrawer::Run() {
     if (!renderer_ || (filter_ && !filter_(engine_.FrameCount()) && capturePath_.empty())) {
         return;
     }

@@ -37,7 +37,7 @@ class SceneDrawer : public EngineModule {
     void RequestCapture(std::string path, std::function<void(bool written)> done = {});
     bool CapturePending() const { return !capturePath_.empty(); }
 
-    void OnRender() override;
+    void Run() override;
 
     // The draw list of the last drawn frame, and the bridge's CPU time on it.
     const RenderFrame& LastFrame() const { return frame_; }
@@ -45,6 +45,8 @@ class SceneDrawer : public EngineModule {
     // The bridge and the renderer's CPU time on the last drawn frame.
     double LastDrawSeconds() const { return drawSeconds_; }
     long FramesDrawn() const { return framesDrawn_; }
+    // GL draw calls of the last drawn frame (0 before the first).
+    int LastDrawCalls() const;
 
   private:
     Engine& engine_;

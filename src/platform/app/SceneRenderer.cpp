@@ -94,11 +94,13 @@ void AddBody(const SkinnedMeshRenderer& renderer, RenderFrame& frame) {
         phase = animator->Phase();
     }
     const glm::mat4 world = renderer.GetTransform().LocalToWorld();
-    for (const PosedPart& part : PoseBody(renderer.bodyPart, state, phase)) {
+    const glm::vec4 trim = ToVec4(renderer.trim);
+    for (const PosedPart& part : PoseBody(renderer.bodyPart, state, phase, renderer.shape)) {
         MeshDraw draw;
         draw.mesh = BuiltInMesh(part.shape);
         draw.model = world * part.local;
         ApplyMaterial(renderer, draw);
+        draw.colour = PaintColour(part.paint, draw.colour, trim);
         frame.meshes.push_back(draw);
     }
 }
@@ -250,6 +252,8 @@ void FillCamera(Engine& engine, RenderFrame& frame) {
     c.nearPlane = camera->nearClipPlane;
     c.farPlane = camera->farClipPlane;
     c.clearColour = ToVec4(camera->backgroundColor);
+    c.skyTopColour = ToVec4(camera->skyTopColor);
+    c.fogColour = ToVec4(camera->fogColor);
 }
 
 }  // namespace

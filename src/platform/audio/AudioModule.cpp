@@ -23,7 +23,7 @@ SceneObject* AudioModule::ListenerObject() {
     return engine_.FindWithTag(kMainCameraTag);
 }
 
-void AudioModule::OnUiEvents() {
+void AudioModule::Run() {
     AudioDevice* device = engine_.GetServices().audio;
     if (!device) {
         return;

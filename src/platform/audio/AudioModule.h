@@ -17,15 +17,16 @@ class AudioModule : public EngineModule {
   public:
     static constexpr const char* kMainCameraTag = "MainCamera";
 
-    explicit AudioModule(Engine& engine) : engine_(engine) {}
+    explicit AudioModule(Engine& engine) : EngineModule(FramePhase::Audio), engine_(engine) {}
 
     void SetListener(AudioListener* listener);
     // Forgets the listener if it is this one.
     void ClearListener(AudioListener* listener);
 
-    // At the start of the frame's game work, so sounds played last frame have had their time
-    // before game code asks whether they still play.
-    void OnUiEvents() override;
+    // After the frame's updates and routines: the sounds they started get this frame's time
+    // before game code asks next frame whether they still play, and the ears sit where the
+    // camera ended up.
+    void Run() override;
 
   private:
     SceneObject* ListenerObject();

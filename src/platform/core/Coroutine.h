@@ -11,6 +11,10 @@ using std::suspend_never;
 }  // namespace platform::coro
 #else
 #include <experimental/coroutine>
+// clang warns at every co_await and co_return that this header is on its way out; it is the one
+// there is in libc++ 13. Left on (no pop) on purpose: the warning fires in the files that use
+// coroutines, after this include, and only those files include this header.
+#pragma clang diagnostic ignored "-Wdeprecated-experimental-coroutine"
 namespace platform::coro {
 using std::experimental::coroutine_handle;
 using std::experimental::suspend_always;

@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
-#include "platform/services/PreferenceStore.h"
 
 namespace platform {
 
@@ -19,9 +18,6 @@ Engine::Engine(EngineConfig config)
 
 Engine::~Engine() {
     scenes_.UnloadAll();
-    if (services_.preferences) {
-        services_.preferences->Flush();
-    }
 }
 
 void Engine::SetScreenSize(int width, int height) {
@@ -29,30 +25,39 @@ void Engine::SetScreenSize(int width, int height) {
     screenHeight_ = std::max(1, height);
 }
 
-// One frame. The order is fixed so that runs are reproducible:
+// One frame. The order is fixed, whichever module or scene came first, so that runs are
+// reproducible:
 //  1. time advances, so everything in the frame reads the same clock;
 //  2. input is sampled once, so every reader sees the same pointer and keys;
-//  3. fixed steps (OnFixedUpdate, physics, contacts) catch up with the scaled time;
+//  3. fixed steps catch up with the scaled time, each one OnFixedUpdate, then the 3D world,
+//     then the 2D world (RunFixedSteps), contacts delivered after each world's step;
 //  4. UI events go before gameplay updates, so a tap on a button is known to be "on the UI"
 //     when gameplay reads the same tap;
 //  5. OnStart of new components, then OnUpdate of all, in creation order;
 //  6. routines resume after updates, so a routine started in OnStart waits a whole frame;
-//  7. rendering sees the frame's final state;
-//  8. destructions and scene changes happen last, so nothing vanishes mid-frame.
+//  7. audio follows the frame's final listener position and the sounds started in it;
+//  8. rendering sees the frame's final state;
+//  9. destructions and scene changes happen last, so nothing vanishes mid-frame; then the
+//     end-of-frame modules (saving the preferences, when the app registers it).
 void Engine::Step(double realDeltaSeconds) {
     AdvanceTime(realDeltaSeconds);
     input_.BeginFrame(time_.frameCount, screenWidth_, screenHeight_, time_.unscaledDeltaTime);
     RunFixedSteps();
-    for (size_t i = 0; i < modules_.size(); ++i) {
-        modules_[i]->OnUiEvents();
-    }
+    RunPhase(FramePhase::UiEvents);
     RunStarts();
     RunUpdates();
     routines_.ResumeDue();
-    for (size_t i = 0; i < modules_.size(); ++i) {
-        modules_[i]->OnRender();
-    }
+    RunPhase(FramePhase::Audio);
+    RunPhase(FramePhase::Render);
     EndOfFrame();
+}
+
+void Engine::RunPhase(FramePhase phase) {
+    // By index: a module may make another module while it runs.
+    const std::vector<EngineModule*>& modules = phases_[static_cast<size_t>(phase)];
+    for (size_t i = 0; i < modules.size(); ++i) {
+        modules[i]->Run();
+    }
 }
 
 void Engine::AdvanceTime(double realDeltaSeconds) {
@@ -88,9 +93,8 @@ void Engine::RunFixedSteps() {
                 c->OnFixedUpdate();
             }
         }
-        for (size_t i = 0; i < modules_.size(); ++i) {
-            modules_[i]->OnFixedStep();
-        }
+        RunPhase(FramePhase::Physics);
+        RunPhase(FramePhase::Physics2D);
         time_.fixedTime += step;
         time_.deltaTime = frameDelta;
         time_.inFixedStep = false;
@@ -138,12 +142,7 @@ void Engine::EndOfFrame() {
     scenes_.EndOfFrame();
     FlushDestroys();
     CompactLists();
-    if (services_.preferences) {
-        services_.preferences->Flush();
-    }
-    for (size_t i = 0; i < modules_.size(); ++i) {
-        modules_[i]->OnEndOfFrame();
-    }
+    RunPhase(FramePhase::EndOfFrame);
 }
 
 void Engine::FlushDestroys() {

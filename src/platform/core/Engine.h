@@ -3,6 +3,7 @@
 // time, input, random numbers and the modules that plug into the loop. One Engine per run
 // (tests make as many as they like); everything reaches it through its objects.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -59,10 +60,10 @@ class Engine {
     // Objects. New objects go to the active scene unless a parent puts them elsewhere.
     SceneObject& CreateObject(std::string name, Transform* parent = nullptr);
     // A copy under `parent`: its last child, with the template's local pose.
-    SceneObject* Instantiate(const TemplatePtr& source, Transform* parent);
+    [[nodiscard]] SceneObject* Instantiate(const TemplatePtr& source, Transform* parent);
     // A copy at a world pose, in the active scene's root (or under `parent` keeping that pose).
-    SceneObject* Instantiate(const TemplatePtr& source, const Vector3& position,
-                             const Quaternion& rotation, Transform* parent = nullptr);
+    [[nodiscard]] SceneObject* Instantiate(const TemplatePtr& source, const Vector3& position,
+                                           const Quaternion& rotation, Transform* parent = nullptr);
 
     // Destroyed at the end of this frame; until then it is still found and counted.
     void Destroy(SceneObject* object);
@@ -112,6 +113,7 @@ class Engine {
         auto module = std::make_unique<T>(*this);
         T& ref = *module;
         moduleIndex_[std::type_index(typeid(T))] = modules_.size();
+        phases_[static_cast<size_t>(ref.Phase())].push_back(&ref);
         modules_.push_back(std::move(module));
         return ref;
     }
@@ -148,6 +150,7 @@ class Engine {
     // Frame phases.
     void AdvanceTime(double realDeltaSeconds);
     void RunFixedSteps();
+    void RunPhase(FramePhase phase);
     void RunStarts();
     void RunUpdates();
     void EndOfFrame();
@@ -191,6 +194,8 @@ class Engine {
 
     std::vector<std::unique_ptr<EngineModule>> modules_;
     std::unordered_map<std::type_index, size_t> moduleIndex_;
+    // The modules of each phase, in the order they were made.
+    std::array<std::vector<EngineModule*>, kFramePhaseCount> phases_;
 
     // Declared last: scenes are destroyed first, while the lists above still exist.
     SceneManager scenes_;

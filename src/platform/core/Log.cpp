@@ -21,23 +21,26 @@ const char* Prefix(LogLevel level) {
 }
 }  // namespace
 
-void Log::Info(const std::string& text) {
-    Write(LogLevel::Info, text);
+void Log::Info(const std::string& text, const char* file, int line) {
+    Write(LogLevel::Info, text, file, line);
 }
-void Log::Warning(const std::string& text) {
-    Write(LogLevel::Warning, text);
+void Log::Warning(const std::string& text, const char* file, int line) {
+    Write(LogLevel::Warning, text, file, line);
 }
-void Log::Error(const std::string& text) {
-    Write(LogLevel::Error, text);
+void Log::Error(const std::string& text, const char* file, int line) {
+    Write(LogLevel::Error, text, file, line);
 }
 
 void Log::SetMinimumLevel(LogLevel level) {
     g_minimum = level;
 }
 
-void Log::Write(LogLevel level, const std::string& text) {
+void Log::Write(LogLevel level, const std::string& text, const char* file, int line) {
+    if (file == nullptr) {
+        file = "";
+    }
     if (g_capture != nullptr) {
-        g_capture->messages_.push_back({level, text});
+        g_capture->messages_.push_back({level, text, file, line});
         if (!g_capture->echo_) {
             return;
         }
@@ -45,7 +48,7 @@ void Log::Write(LogLevel level, const std::string& text) {
     if (level < g_minimum) {
         return;
     }
-    std::fprintf(stderr, "juggle-runner %s: %s\n", Prefix(level), text.c_str());
+    std::fprintf(stderr, "juggle-runner %s [%s:%d]: %s\n", Prefix(level), file, line, text.c_str());
 }
 
 Log::Capture::Capture(bool echo) : echo_(echo), previous_(g_capture) {

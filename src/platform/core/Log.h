@@ -1,5 +1,6 @@
 #pragma once
-// The engine's warning log: one line per message on standard error, with a level.
+// The engine's warning log: one line per message on standard error, with a level and the file
+// and line that wrote it ("juggle-runner warning [src/scenes/TrackPieces.cpp:69]: ...").
 // Tests capture messages with Log::Capture to check what a piece of code reported.
 
 #include <functional>
@@ -13,14 +14,22 @@ enum class LogLevel { Info, Warning, Error };
 struct LogMessage {
     LogLevel level = LogLevel::Info;
     std::string text;
+    const char* file = "";  // the caller's source file, as the build names it
+    int line = 0;
 };
 
 class Log {
   public:
-    static void Info(const std::string& text);
-    static void Warning(const std::string& text);
-    static void Error(const std::string& text);
-    static void Write(LogLevel level, const std::string& text);
+    // The defaults take the caller's file and line (the builtins both compilers offer, since
+    // <source_location> is not in every standard library we build with).
+    static void Info(const std::string& text, const char* file = __builtin_FILE(),
+                     int line = __builtin_LINE());
+    static void Warning(const std::string& text, const char* file = __builtin_FILE(),
+                        int line = __builtin_LINE());
+    static void Error(const std::string& text, const char* file = __builtin_FILE(),
+                      int line = __builtin_LINE());
+    static void Write(LogLevel level, const std::string& text, const char* file = __builtin_FILE(),
+                      int line = __builtin_LINE());
 
     // Messages below this level are dropped (default: Info, all pass).
     static void SetMinimumLevel(LogLevel level);

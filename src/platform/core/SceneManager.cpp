@@ -1,4 +1,5 @@
 #include "platform/core/SceneManager.h"
+#include "platform/core/Assert.h"
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -87,7 +88,9 @@ void SceneManager::EndOfFrame() {
     if (!pendingLoad_.empty()) {
         std::string name = std::move(pendingLoad_);
         pendingLoad_.clear();
-        LoadSceneNow(name);
+        // LoadScene queued only a registered name.
+        const bool loaded = LoadSceneNow(name);
+        JR_ASSERT(loaded, "queued scene " + name);
     }
     AdvanceBackground();
 }

@@ -51,11 +51,11 @@ class SceneManager {
 
     // Replaces the active scene at the end of this frame. An unknown name logs an error,
     // changes nothing and returns false.
-    bool LoadScene(const std::string& name);
+    [[nodiscard]] bool LoadScene(const std::string& name);
     // Builds the scene over the coming frames without updating it. nullptr for an unknown name.
-    std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
+    [[nodiscard]] std::shared_ptr<AsyncOperation> LoadSceneAsync(const std::string& name);
     // Replaces the active scene now; for start-up and tests, never from inside a frame.
-    bool LoadSceneNow(const std::string& name);
+    [[nodiscard]] bool LoadSceneNow(const std::string& name);
 
     Scene& ActiveScene() const { return *active_; }
     Scene& PersistentScene() const { return *persistent_; }

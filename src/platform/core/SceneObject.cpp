@@ -1,8 +1,8 @@
 #include "platform/core/SceneObject.h"
 
 #include <algorithm>
-#include <cassert>
 
+#include "platform/core/Assert.h"
 #include "platform/core/Engine.h"
 
 namespace platform {
@@ -45,7 +45,7 @@ std::unique_ptr<SceneObject> SceneObject::DetachFromContainer() {
         transform_.parent_ ? transform_.parent_->children_ : scene_->roots_;
     auto it = std::find_if(container.begin(), container.end(),
                            [this](const auto& p) { return p.get() == this; });
-    assert(it != container.end() && "SceneObject is missing from its container");
+    JR_ASSERT(it != container.end(), "scene object " + name_ + " is missing from its container");
     std::unique_ptr<SceneObject> self = std::move(*it);
     container.erase(it);
     transform_.parent_ = nullptr;

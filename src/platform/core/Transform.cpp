@@ -1,9 +1,9 @@
 #include "platform/core/Transform.h"
 
 #include <algorithm>
-#include <cassert>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/core/Assert.h"
 #include "platform/core/Scene.h"
 #include "platform/core/SceneObject.h"
 
@@ -76,7 +76,8 @@ Transform* Transform::Root() {
 }
 
 Transform& Transform::GetChild(int index) const {
-    assert(index >= 0 && index < ChildCount() && "Transform::GetChild: index out of range");
+    JR_ASSERT(index >= 0 && index < ChildCount(),
+              "child " + std::to_string(index) + " of " + std::to_string(ChildCount()));
     return children_[static_cast<size_t>(index)]->GetTransform();
 }
 
@@ -137,7 +138,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_) {
         return;
     }
-    assert((!parent || !parent->IsChildOf(*this)) && "Transform::SetParent: would create a cycle");
+    JR_ASSERT(!parent || !parent->IsChildOf(*this), "the new parent is below this transform");
     Vector3 worldPosition = Position();
     Quaternion worldRotation = Rotation();
     Vector3 worldScale = LossyScale();

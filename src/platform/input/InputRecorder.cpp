@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <nlohmann/json.hpp>
 
 #include "platform/core/RegularFile.h"
 #include "platform/input/ScriptInput.h"
@@ -21,14 +20,7 @@ InputRecorder::InputRecorder(const std::string& path, const std::string& version
         error_ = path + ": cannot open the file for writing: " + std::strerror(errno);
         return;
     }
-    nlohmann::ordered_json header;
-    header["replay"] = 1;
-    header["version"] = version;
-    header["seed"] = seed;
-    if (!scene.empty()) {
-        header["scene"] = scene;
-    }
-    const std::string line = header.dump() + '\n';
+    const std::string line = FormatReplayHeader(ReplayHeader{version, seed, scene}) + '\n';
     // Not logged: the caller refuses to start with Error().
     ok_ = WriteAll(fd_, line.data(), line.size());
     if (!ok_) {

@@ -163,6 +163,17 @@ std::string FormatInputEvent(const InputEvent& e) {
     return j.dump();
 }
 
+std::string FormatReplayHeader(const ReplayHeader& header) {
+    nlohmann::ordered_json j;
+    j["replay"] = 1;
+    j["version"] = header.version;
+    j["seed"] = header.seed;
+    if (!header.scene.empty()) {
+        j["scene"] = header.scene;
+    }
+    return j.dump();
+}
+
 ScriptInputSource::ScriptInputSource(InputScript script) : script_(std::move(script)) {}
 
 void ScriptInputSource::Sample(long frameNumber, int screenWidth, int screenHeight,

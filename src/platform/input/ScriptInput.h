@@ -50,7 +50,10 @@ bool ParseInputScript(const std::string& text, const std::string& fileName, Inpu
                       std::string& error);
 // Reads and parses the file; only a regular file of at most kInputScriptLimit bytes is read.
 bool LoadInputScript(const std::string& path, InputScript& script, std::string& error);
+// The lines Parse reads back as the same event and header; a replay header without a scene
+// leaves the field out.
 std::string FormatInputEvent(const InputEvent& event);
+std::string FormatReplayHeader(const ReplayHeader& header);
 
 class ScriptInputSource : public InputSource {
   public:

@@ -35,9 +35,9 @@ class Physics : public EngineModule {
     void SetGravity(const Vector3& gravity);
 
     // Closest collider hit along the ray within maxDistance, in layers of `layerMask`.
-    bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
-                 RaycastHit& hit, int layerMask = kAllLayers,
-                 QueryTriggers triggers = QueryTriggers::Ignore);
+    [[nodiscard]] bool Raycast(const Vector3& origin, const Vector3& direction, float maxDistance,
+                               RaycastHit& hit, int layerMask = kAllLayers,
+                               QueryTriggers triggers = QueryTriggers::Ignore);
 
     // Brings the world up to date with the transforms without stepping (queries do this).
     void SyncTransforms();
@@ -45,7 +45,7 @@ class Physics : public EngineModule {
     // Colliders currently in the Bullet world.
     std::size_t BodyCount() const;
 
-    void OnFixedStep() override;
+    void Run() override;
 
   private:
     struct World;  // the Bullet side

@@ -34,21 +34,20 @@ class Physics2D : public EngineModule {
 
     // First collider along the ray from `origin`, within `distance`, on a layer in `layerMask`.
     // Trigger colliders count only with QueryTriggers::Collide.
-    RaycastHit2D Raycast(const Vector2& origin, const Vector2& direction,
-                         float distance = std::numeric_limits<float>::infinity(),
-                         int layerMask = kAllLayers,
-                         QueryTriggers triggers = QueryTriggers::Ignore);
+    [[nodiscard]] RaycastHit2D Raycast(const Vector2& origin, const Vector2& direction,
+                                       float distance = std::numeric_limits<float>::infinity(),
+                                       int layerMask = kAllLayers,
+                                       QueryTriggers triggers = QueryTriggers::Ignore);
     // First collider met by a 3D ray (e.g. from a camera) where it crosses the plane z = that
     // collider's object z, within `distance` along the ray.
-    RaycastHit2D GetRayIntersection(const Ray& ray,
-                                    float distance = std::numeric_limits<float>::infinity(),
-                                    int layerMask = kAllLayers,
-                                    QueryTriggers triggers = QueryTriggers::Ignore);
+    [[nodiscard]] RaycastHit2D GetRayIntersection(
+        const Ray& ray, float distance = std::numeric_limits<float>::infinity(),
+        int layerMask = kAllLayers, QueryTriggers triggers = QueryTriggers::Ignore);
 
     void SyncTransforms();
     std::size_t BodyCount() const;
 
-    void OnFixedStep() override;
+    void Run() override;
 
   private:
     friend class Collider2D;

@@ -23,6 +23,11 @@ class Camera : public Component {
     float farClipPlane = 1000.0f;
     CameraClear clearFlags = CameraClear::SolidColor;
     Color backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
+    // A sky gradient from this colour overhead to the fog colour at the horizon; alpha 0 leaves
+    // the plain background colour.
+    Color skyTopColor{0.0f, 0.0f, 0.0f, 0.0f};
+    // Far away the view melts into this colour.
+    Color fogColor{0.75f, 0.90f, 1.0f, 1.0f};
     // Cameras draw in increasing depth order; the main one is usually the lowest.
     float depth = 0.0f;
 

@@ -122,9 +122,16 @@ std::unique_ptr<Font> Font::Load(const std::string& path, std::string* error) {
             stbtt_FindGlyphIndex(&face.info, static_cast<int>(kFirst + i));
         font->glyphs_[i].hasInk = !stbtt_IsGlyphEmpty(&face.info, font->glyphs_[i].glyphIndex);
     }
-    font->atlas_ = Bitmap(kAtlasSize, kAtlasSize);
+    // The atlas keeps only the rows the glyphs use (and their padding), so that it shares a
+    // texture page with the other font and the sprites.
+    int usedRows = 0;
+    for (const stbtt_packedchar& p : packed) {
+        usedRows = std::max(usedRows, static_cast<int>(p.y1));
+    }
+    usedRows = std::min(kAtlasSize, usedRows + 2);
+    font->atlas_ = Bitmap(kAtlasSize, usedRows);
     auto& pixels = font->atlas_.MutablePixels();
-    for (size_t i = 0; i < coverage.size(); ++i) {
+    for (size_t i = 0; i < pixels.size(); ++i) {
         pixels[i] = {255, 255, 255, coverage[i]};
     }
     font->atlas_.MarkChanged();
@@ -204,7 +211,8 @@ TextLayout Font::Layout(const std::string& text, const TextLayoutOptions& option
     }
     const float boxWidth = options.width > 0.0f ? options.width : widest;
     const float lineAdvance = LineHeight(size) * options.lineSpacing;
-    const float inverseAtlas = 1.0f / static_cast<float>(atlas_.Width());
+    const glm::vec2 inverseAtlas(1.0f / static_cast<float>(atlas_.Width()),
+                                 1.0f / static_cast<float>(atlas_.Height()));
 
     for (size_t l = 0; l < lines.size(); ++l) {
         const std::u32string& line = lines[l];

@@ -31,6 +31,9 @@ struct RenderCamera {
     float nearPlane = 0.3f;
     float farPlane = 1000.0f;
     glm::vec4 clearColour{0.55f, 0.80f, 1.0f, 1.0f};
+    // When its alpha is above 0, the sky above the horizon runs from this colour at the top of
+    // the view down to the fog colour at the horizon; below the horizon stays the clear colour.
+    glm::vec4 skyTopColour{0.0f};
     glm::vec4 fogColour{0.75f, 0.90f, 1.0f, 1.0f};
     float fogStart = 40.0f;  // distance from the camera where fog begins
     float fogEnd = 140.0f;   // distance where it is complete; fogEnd <= fogStart disables fog

@@ -28,6 +28,10 @@ std::string CreationRefused(int error) {
 }  // namespace
 
 std::string DefaultDataDir() {
+#if defined(__EMSCRIPTEN__)
+    // The page mounts the browser's persistent file system there (web/page.js).
+    return "/data";
+#endif
     // The XDG rules say a relative XDG_DATA_HOME is invalid and must be ignored.
     std::string base = Environment("XDG_DATA_HOME");
     if (base.empty() || base[0] != '/') {

@@ -5,7 +5,8 @@
 
 namespace platform {
 
-// $XDG_DATA_HOME/juggle-runner, or ~/.local/share/juggle-runner when that is unset or relative.
+// $XDG_DATA_HOME/juggle-runner, or ~/.local/share/juggle-runner when that is unset or relative;
+// in the browser /data, the page's persistent (IndexedDB) folder.
 std::string DefaultDataDir();
 
 // Creates the folder and its parents when missing. On failure returns false and sets `error`.

@@ -1,22 +1,17 @@
 #pragma once
-// Haptics on the device through SDL's haptic API: the first haptic device SDL reports, driven
-// with simple rumble. SDL's haptic subsystem is started on the first request that passes the
+// Haptics on the device. On the desktop through SDL's haptic API: the first haptic device SDL
+// reports, driven with simple rumble. In the browser (browser/BrowserHaptics.cpp) through the
+// vibration call, navigator.vibrate, for the pattern's length, where the browser has it.
+// On the desktop: SDL's haptic subsystem is started on the first request that passes the
 // switch (so a program that never vibrates never touches it) and stopped again on destruction.
 // Without a device, or when the device cannot rumble, requests do nothing; that is not an error.
 
+#include "platform/services/RumblePattern.h"
 #include "platform/services/SwitchedHaptics.h"
 
 struct _SDL_Haptic;
 
 namespace platform {
-
-// Rumble strength (0 to 1) and length for a request.
-struct RumblePattern {
-    float strength = 0.0f;
-    unsigned milliseconds = 0;
-};
-
-RumblePattern RumblePatternFor(const HapticRequest& request);
 
 class DeviceHaptics : public SwitchedHaptics {
   public:
@@ -35,7 +30,7 @@ class DeviceHaptics : public SwitchedHaptics {
     void OpenDevice();
 
     bool tried_ = false;
-    bool subsystemStarted_ = false;
+    bool subsystemStarted_ = false;  // in the browser: the vibration call exists
     _SDL_Haptic* device_ = nullptr;
 };
 

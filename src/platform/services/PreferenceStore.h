@@ -1,7 +1,8 @@
 #pragma once
 // Persistent integers and floats by string key. A key holds one value: setting an int on a key
 // that held a float replaces it. Missing keys read as 0 / 0.0f; reading never creates a key.
-// Changes are made durable by Flush(), which the frame loop calls at the end of every frame.
+// Changes are made durable by Flush(); the app runs it at the end of every frame through the
+// PreferenceFlush module.
 
 #include <string>
 

@@ -223,7 +223,7 @@ void EventSystem::CancelPress() {
     pointer_.pointerDrag = nullptr;
 }
 
-void EventSystemModule::OnUiEvents() {
+void EventSystemModule::Run() {
     if (EventSystem* system = EventSystem::Current(engine_)) {
         system->Process();
     }

@@ -66,8 +66,9 @@ class EventSystem : public UiBehaviour {
 // The engine module that runs the current event system once a frame.
 class EventSystemModule : public EngineModule {
   public:
-    explicit EventSystemModule(Engine& engine) : engine_(engine) {}
-    void OnUiEvents() override;
+    explicit EventSystemModule(Engine& engine)
+        : EngineModule(FramePhase::UiEvents), engine_(engine) {}
+    void Run() override;
 
   private:
     Engine& engine_;

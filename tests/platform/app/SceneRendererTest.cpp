@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Engine.h"
+#include "platform/render/BodyPose.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/LineRenderer.h"
@@ -157,7 +158,10 @@ TEST_F(SceneRendererTest, TheCharacterIsDrawnFromPartsStandingOnItsObject) {
     runner.GetTransform().SetPosition({3, 0, 5});
     runner.AddComponent<SkinnedMeshRenderer>();
     RenderFrame frame = Fill();
-    ASSERT_EQ(frame.meshes.size(), 6u) << "torso, head, two arms, two legs";
+    ASSERT_EQ(frame.meshes.size(),
+              platform::PoseBody(platform::BodyPart::WholeBody, "Idle", 0.0f).size())
+        << "every posed part of the figure";
+    ASSERT_GE(frame.meshes.size(), 6u) << "at least torso, head, two arms, two legs";
     float lowest = 1e9f, highest = -1e9f;
     for (const MeshDraw& draw : frame.meshes) {
         const glm::vec3 c = draw.model * glm::vec4(0, 0, 0, 1);

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Engine.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/UiLayout.h"
+#include "platform/ui/UiTestScene.h"
 
 namespace platform {
 namespace {
@@ -136,6 +139,81 @@ TEST(FrameOrder, TimeAdvancesScaledAndCapped) {
     EXPECT_FLOAT_EQ(engine.GetTime().unscaledDeltaTime, 1.0f / 3.0f);
     EXPECT_NEAR(engine.GetTime().realtimeSinceStartup, 2.1, 1e-9);
     EXPECT_EQ(engine.GetTime().frameCount, 2);
+}
+
+// Everything one frame does, each step writing to the journal: the fixed step, the click on a
+// button pressed and released in the frame, the update, a routine waiting for this frame and
+// the destruction the update asked for.
+TEST(FrameOrder, FixedStepClickUpdateRoutineAndDestructionInThatOrder) {
+    Journal j;  // outlives the scene, whose teardown still writes to it
+    uitest::UiScene scene;
+    struct Worker : Component {
+        Journal* journal = nullptr;
+        bool armed = false;
+        Routine Wait() {
+            co_await NextFrame{};
+            journal->Add("routine");
+        }
+        void OnFixedUpdate() override { journal->Add("fixed"); }
+        void OnUpdate() override {
+            if (armed) {
+                journal->Add("update");
+                GetEngine().Destroy(&Owner());
+            }
+        }
+        void OnDestroy() override { journal->Add("destroy"); }
+    };
+    SceneObject& buttonObject =
+        ui::UiLayout::CreateAt(*scene.canvas, "Button", {0.5f, 0.5f}, {400, 200});
+    ui::UiLayout::AddImage(buttonObject);
+    ui::Button& button = ui::UiLayout::AddButton(buttonObject);
+    button.AddListener([&j] { j.Add("click"); });
+    Worker& worker = *scene.engine.CreateObject("Worker").AddComponent<Worker>();
+    worker.journal = &j;
+    scene.Frame();  // the worker starts
+
+    worker.armed = true;
+    worker.StartRoutine(worker.Wait());
+    j.entries.clear();
+    scene.pointer->Next(true, true, {540, 960});
+    scene.engine.Step(0.01);  // with the first frame's 1/60: one fixed step of 0.02
+    EXPECT_EQ(j.entries,
+              (std::vector<std::string>{"fixed", "click", "update", "routine", "destroy"}));
+}
+
+// A module of the phase P that writes the phase's name to the journal.
+template <FramePhase P>
+struct PhaseProbe : EngineModule {
+    explicit PhaseProbe(Engine&) : EngineModule(P) {}
+    void Run() override { journal->Add(name); }
+    Journal* journal = nullptr;
+    std::string name;
+};
+
+template <FramePhase P>
+void Probe(Engine& engine, Journal& j, const std::string& name) {
+    auto& probe = engine.GetModule<PhaseProbe<P>>();
+    probe.journal = &j;
+    probe.name = name;
+}
+
+TEST(FrameOrder, ModulePhasesRunInFrameOrderWhicheverModuleWasMadeFirst) {
+    Journal j;
+    Engine engine;
+    // Made last phase first: the order of making must not matter.
+    Probe<FramePhase::EndOfFrame>(engine, j, "end");
+    Probe<FramePhase::Render>(engine, j, "render");
+    Probe<FramePhase::Audio>(engine, j, "audio");
+    Probe<FramePhase::UiEvents>(engine, j, "ui");
+    Probe<FramePhase::Physics2D>(engine, j, "physics2d");
+    Probe<FramePhase::Physics>(engine, j, "physics");
+    engine.CreateObject("o").AddComponent<Recorder>(&j, "a");
+    engine.Step(kFrame);
+    j.entries.clear();
+    engine.Step(0.03);  // with the first frame's 1/60: two fixed steps of 0.02
+    EXPECT_EQ(j.entries,
+              (std::vector<std::string>{"a.fixed", "physics", "physics2d", "a.fixed", "physics",
+                                        "physics2d", "ui", "a.update", "audio", "render", "end"}));
 }
 
 }  // namespace

@@ -47,7 +47,7 @@ TEST_F(SceneFixture, AllCreatesOfALoadedSceneRunBeforeAnyStart) {
 }
 
 TEST_F(SceneFixture, LoadSceneReplacesAtEndOfFrameAndKeepsPersistentObjects) {
-    engine.Scenes().LoadSceneNow("Alpha");
+    EXPECT_TRUE(engine.Scenes().LoadSceneNow("Alpha"));
     SceneObject& keeper = engine.CreateObject("keeper");
     engine.DontDestroyOnLoad(keeper);
     Ref<SceneObject> keeperHandle(&keeper);
@@ -63,7 +63,7 @@ TEST_F(SceneFixture, LoadSceneReplacesAtEndOfFrameAndKeepsPersistentObjects) {
 }
 
 TEST_F(SceneFixture, UnknownSceneIsAnErrorThatChangesNothing) {
-    engine.Scenes().LoadSceneNow("Alpha");
+    EXPECT_TRUE(engine.Scenes().LoadSceneNow("Alpha"));
     Log::Capture log;
     EXPECT_FALSE(engine.Scenes().LoadScene("Nowhere"));
     EXPECT_EQ(engine.Scenes().LoadSceneAsync("Nowhere"), nullptr);
@@ -75,7 +75,7 @@ TEST_F(SceneFixture, UnknownSceneIsAnErrorThatChangesNothing) {
 }
 
 TEST_F(SceneFixture, BackgroundLoadHoldsAtPointNineUntilAllowed) {
-    engine.Scenes().LoadSceneNow("Alpha");
+    EXPECT_TRUE(engine.Scenes().LoadSceneNow("Alpha"));
     auto op = engine.Scenes().LoadSceneAsync("Beta");
     ASSERT_NE(op, nullptr);
     op->allowSceneActivation = false;

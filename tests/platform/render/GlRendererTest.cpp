@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -11,6 +13,7 @@
 #include "platform/render/Sprites.h"
 #include "platform/render/gl/GlContext.h"
 #include "platform/render/gl/GlRenderer.h"
+#include "platform/render/gl/GlTextureAtlas.h"
 
 // Mesa's drivers are unloaded with dlclose, after which the leak checker cannot symbolise (and
 // misreports) their allocations; keeping them loaded avoids the false reports. The software
@@ -148,8 +151,8 @@ TEST_F(GlRendererTest, DrawsABoxUiQuadAndTextWhereTheyBelong) {
     const RenderStats& stats = renderer_->Stats();
     EXPECT_EQ(stats.meshDraws, 1);
     EXPECT_EQ(stats.uiElements, 2);
-    // One mesh, one label batch, and the UI in two runs (white texture, then the font atlas).
-    EXPECT_EQ(stats.drawCalls, 4);
+    // One mesh, one label batch, and the UI in one: the plain quad and the glyphs share a page.
+    EXPECT_EQ(stats.drawCalls, 3);
 }
 
 TEST_F(GlRendererTest, BackFacesAreCulledAndFrontFacesDrawn) {
@@ -215,6 +218,99 @@ TEST_F(GlRendererTest, TransparentDrawsBlendBackToFrontWhateverTheListOrder) {
     EXPECT_GT(p.g, 10) << "green shows through";
 }
 
+TEST_F(GlRendererTest, DrawsOfOneMeshAndTextureShareACallAndUnseenOnesAreSkipped) {
+    RenderFrame frame = PlainFrame();
+    frame.camera.position = {0, 0, -20};
+    for (int i = 0; i < 60; ++i) {
+        MeshDraw draw;
+        draw.mesh = (i % 2 == 0 ? Mesh::Box() : Mesh::Sphere()).get();
+        draw.model = glm::translate(glm::mat4(1.0f), {(i % 6) - 2.5f, (i / 6) - 4.5f, 0.0f}) *
+                     glm::scale(glm::mat4(1.0f), glm::vec3(0.8f));
+        draw.colour = {0.2f + (i % 5) * 0.2f, 0.5f, 1.0f - (i % 3) * 0.3f, 1};
+        frame.meshes.push_back(draw);
+    }
+    for (const glm::vec3 away :
+         {glm::vec3(0, 0, -30), glm::vec3(200, 0, 0), glm::vec3(0, 0, 2000)}) {
+        MeshDraw hidden;
+        hidden.mesh = Mesh::Box().get();
+        hidden.model = glm::translate(glm::mat4(1.0f), away);
+        frame.meshes.push_back(hidden);
+    }
+    const Bitmap image = Render(frame);
+    EXPECT_EQ(renderer_->Stats().drawCalls, 2) << "one call for the boxes, one for the spheres";
+    EXPECT_EQ(renderer_->Stats().meshDraws, 60) << "behind, beside and beyond the view: skipped";
+    int lit = 0;
+    for (const Rgba8& p : image.Pixels()) {
+        lit += Brightness(p) > 100;
+    }
+    EXPECT_GT(lit, kWidth * kHeight / 10) << "the field is drawn";
+}
+
+TEST_F(GlRendererTest, TransparentDrawsApartOnScreenShareCallsButOverlappingOnesKeepTheirOrder) {
+    const Bitmap ring = Sprites::Circle(32);
+    RenderFrame frame = PlainFrame();
+    frame.light.direction = {0, 0, 1};
+    // Quads and spheres alternating in depth, each in a column of its own.
+    for (int i = 0; i < 8; ++i) {
+        MeshDraw draw;
+        draw.shader = ShaderKind::Transparent;
+        draw.mesh = (i % 2 == 0 ? Mesh::Quad() : Mesh::Sphere()).get();
+        draw.texture = i % 2 == 0 ? &ring : nullptr;
+        draw.model = glm::translate(glm::mat4(1.0f), {i * 0.6f - 2.1f, 0.0f, i * 0.1f}) *
+                     glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
+        draw.colour = {1, 1, 1, 0.8f};
+        frame.meshes.push_back(draw);
+    }
+    Render(frame);
+    EXPECT_EQ(renderer_->Stats().drawCalls, 2);
+
+    // Stacked on one spot: every change of mesh is a call of its own, back to front.
+    for (MeshDraw& draw : frame.meshes) {
+        draw.model[3].x = 0.0f;
+    }
+    Render(frame);
+    EXPECT_EQ(renderer_->Stats().drawCalls, 8);
+}
+
+TEST_F(GlRendererTest, UiSpritesAndGlyphsShareOneCallUnlessASpriteIsTooLargeForTheAtlas) {
+    std::vector<Bitmap> sprites;
+    for (int i = 0; i < 20; ++i) {
+        sprites.push_back(Bitmap(16 + i, 16, {static_cast<uint8_t>(i * 12), 200, 40, 255}));
+    }
+    const Bitmap large(GlTextureAtlas::kMaxEdge + 1, 8, {0, 0, 255, 255});
+    RenderFrame frame = PlainFrame();
+    for (int i = 0; i < 20; ++i) {
+        UiQuad quad;
+        quad.position = {static_cast<float>(i % 5) * 30.0f, static_cast<float>(i / 5) * 30.0f};
+        quad.size = {24, 24};
+        quad.sprite = &sprites[static_cast<size_t>(i)];
+        frame.AddUi(quad);
+        UiText text;
+        text.text = std::to_string(i);
+        text.position = quad.position;
+        text.size = quad.size;
+        text.fontSize = 12;
+        frame.AddUi(text);
+    }
+    Bitmap image = Render(frame);
+    EXPECT_EQ(renderer_->Stats().drawCalls, 1);
+    EXPECT_TRUE(
+        Near(image.At(4 * 30 + 2, 3 * 30 + 2), {19 * 12 / 255.0f, 200 / 255.0f, 40 / 255.0f}, 6))
+        << "the last sprite shows its own pixels, not a neighbour's";
+
+    sprites[19] = Bitmap(35, 16, {255, 0, 255, 255});  // a new bitmap: new pixels and size
+    UiQuad wide;
+    wide.position = {0, 200};
+    wide.size = {100, 20};
+    wide.sprite = &large;
+    frame.AddUi(wide);
+    frame.ui[38].quad.sprite = &sprites[19];
+    image = Render(frame);
+    EXPECT_EQ(renderer_->Stats().drawCalls, 2) << "the large sprite is drawn from its own texture";
+    EXPECT_TRUE(Near(image.At(4 * 30 + 2, 3 * 30 + 2), {1, 0, 1}, 6));
+    EXPECT_TRUE(Near(image.At(50, 210), {0, 0, 1}, 6));
+}
+
 TEST_F(GlRendererTest, FogMeltsDistantGeometryIntoTheFogColour) {
     RenderFrame frame = PlainFrame();
     frame.camera.fogColour = {1, 1, 1, 1};
@@ -230,6 +326,43 @@ TEST_F(GlRendererTest, FogMeltsDistantGeometryIntoTheFogColour) {
     EXPECT_TRUE(Near(Render(frame).At(kWidth / 2, kHeight / 2), {1, 1, 1}, 6));
     frame.meshes[0].model = glm::scale(glm::mat4(1.0f), glm::vec3(1.0f));
     EXPECT_TRUE(Near(Render(frame).At(kWidth / 2, kHeight / 2), {0, 0, 1}, 6));
+}
+
+TEST_F(GlRendererTest, TheSkyRunsFromItsTopColourToTheFogAtTheHorizon) {
+    RenderFrame frame = PlainFrame({0, 0, 0, 1});
+    frame.camera.skyTopColour = {0, 0, 1, 1};
+    frame.camera.fogColour = {1, 1, 1, 1};
+    // Level with the ground the horizon crosses the middle of the view.
+    const Bitmap pixels = Render(frame);
+    EXPECT_TRUE(Near(pixels.At(kWidth / 2, 0), {0, 0, 1}, 20));
+    EXPECT_TRUE(Near(pixels.At(kWidth / 2, kHeight / 2 - 2), {1, 1, 1}, 20));
+    EXPECT_TRUE(Near(pixels.At(kWidth / 2, kHeight - 1), {0, 0, 0}, 6)) << "below: clear colour";
+}
+
+TEST_F(GlRendererTest, FarLabelsFadeOutBeforeTheFogTakesThem) {
+    RenderFrame frame = PlainFrame();
+    frame.camera.fogColour = {0, 0, 0, 1};
+    frame.camera.fogStart = 10;
+    frame.camera.fogEnd = 110;
+    TextLabel label;
+    label.text = "8";
+    label.size = 4.0f;
+    label.colour = {1, 1, 1, 1};
+    label.position = {0, 0, 0};
+    frame.labels.push_back(label);
+    auto brightest = [](const Bitmap& b) {
+        int top = 0;
+        for (int y = 0; y < b.Height(); ++y) {
+            for (int x = 0; x < b.Width(); ++x) {
+                top = std::max(top, Brightness(b.At(x, y)));
+            }
+        }
+        return top;
+    };
+    EXPECT_GT(brightest(Render(frame)), 600) << "a near label is drawn in full";
+    frame.labels[0].position = {0, 0, 60};
+    frame.labels[0].size = 40.0f;
+    EXPECT_LT(brightest(Render(frame)), 30) << "one far beyond the fade is not drawn";
 }
 
 TEST_F(GlRendererTest, LitSideIsBrighterThanTheShadedSide) {

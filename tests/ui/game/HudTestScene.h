@@ -3,6 +3,7 @@
 // bootstrap alone (no track: the tests play the runner's part) and the real HUD, registered under
 // both gameplay scene names, with a pointer the test drives.
 
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,7 +55,7 @@ class HudScene {
 
     // Loads the gameplay scene and runs its first frame.
     void Start(const std::string& scene = "Brimvale") {
-        engine.Scenes().LoadSceneNow(scene);
+        EXPECT_TRUE(engine.Scenes().LoadSceneNow(scene));
         Frame();
     }
     void Frame() { engine.Step(1.0 / 60.0); }

@@ -32,7 +32,7 @@ struct LoadingBench {
             loading = screen.AddComponent<game::LoadingScreen>();
             loading->loadObject = bar;
         });
-        engine.Scenes().LoadSceneNow("Loading");
+        EXPECT_TRUE(engine.Scenes().LoadSceneNow("Loading"));
     }
     platform::Engine engine;
     // The loading scene goes when Brimvale replaces it.

@@ -75,7 +75,7 @@ TEST(ProcessObjects, BroughtUpBeforeAGameplaySceneSurviveItsLoad) {
     EXPECT_TRUE(game::LoadObjects::instance);
     EXPECT_EQ(Initialisations(hud), 2);
     EXPECT_EQ(hud.engine.Scenes().PersistentScene().RootCount(), 2);
-    hud.engine.Scenes().LoadScene("MainGamePlay");
+    EXPECT_TRUE(hud.engine.Scenes().LoadScene("MainGamePlay"));
     hud.Frames(2);
     EXPECT_TRUE(game::SoundControler::instance);
     EXPECT_EQ(Initialisations(hud), 2);

@@ -3,6 +3,7 @@
 // player with a "Touch" sound on a silent audio device, the bootstrap, the real HUD and the menu
 // panels, with a pointer the test drives through the event system.
 
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -75,7 +76,7 @@ class MenuScene {
         sound = engine.CreateObject("Sounds").AddComponent<game::SoundControler>(
             std::vector<game::SoundsScript>{touch});
         Frame();
-        engine.Scenes().LoadSceneNow("Brimvale");
+        EXPECT_TRUE(engine.Scenes().LoadSceneNow("Brimvale"));
         Frame();
         haptics.Clear();
     }

@@ -100,7 +100,7 @@ TEST(ShowroomSceneTest, ShowsTheChosenLooksAndLeadsBackToTheTrack) {
         bool backLoaded = false;
         ui.engine.Scenes().Register("Kestrelmoor", scenes::BuildShowroomScene);
         ui.engine.Scenes().Register("Brimvale", [&](platform::SceneBuild&) { backLoaded = true; });
-        ui.engine.Scenes().LoadSceneNow("Kestrelmoor");
+        EXPECT_TRUE(ui.engine.Scenes().LoadSceneNow("Kestrelmoor"));
         ui.Frame();
 
         platform::SceneObject* runner = nullptr;

@@ -145,7 +145,8 @@ struct Physics2D::World {
     }
 };
 
-Physics2D::Physics2D(Engine& engine) : engine_(engine), world_(std::make_unique<World>()) {}
+Physics2D::Physics2D(Engine& engine)
+    : EngineModule(FramePhase::Physics2D), engine_(engine), world_(std::make_unique<World>()) {}
 
 Physics2D::~Physics2D() {
     for (auto& e : world_->entries) {
@@ -318,7 +319,7 @@ void Physics2D::SyncTransforms() {
     }
 }
 
-void Physics2D::OnFixedStep() {
+void Physics2D::Run() {
     auto& w = *world_;
     SyncTransforms();
     w.triggers.begun.clear();

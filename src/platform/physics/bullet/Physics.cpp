@@ -185,7 +185,8 @@ struct Physics::World {
     }
 };
 
-Physics::Physics(Engine& engine) : engine_(engine), world_(std::make_unique<World>()) {}
+Physics::Physics(Engine& engine)
+    : EngineModule(FramePhase::Physics), engine_(engine), world_(std::make_unique<World>()) {}
 
 Physics::~Physics() {
     for (auto& e : world_->entries) {
@@ -362,7 +363,7 @@ void Physics::SyncTransforms() {
     }
 }
 
-void Physics::OnFixedStep() {
+void Physics::Run() {
     auto& w = *world_;
     const float dt = std::max(engine_.GetTime().fixedDeltaTime, 1e-4f);
     SyncTransforms();

@@ -9,8 +9,8 @@ GlQuadBatch::GlQuadBatch() {
     glGenBuffers(1, &vertexBuffer_);
     glBindVertexArray(vertexArray_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    const GLsizei stride = sizeof(QuadVertex);
-    auto attribute = [stride](GLuint index, GLint count, size_t offset) {
+    constexpr GLsizei stride = sizeof(QuadVertex);
+    auto attribute = [](GLuint index, GLint count, size_t offset) {
         glEnableVertexAttribArray(index);
         glVertexAttribPointer(index, count, GL_FLOAT, GL_FALSE, stride,
                               reinterpret_cast<void*>(offset));

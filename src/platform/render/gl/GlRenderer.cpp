@@ -28,6 +28,11 @@ glm::vec4 Premultiply(glm::vec4 colour, bool additive = false) {
 float ViewDepth(const glm::mat4& view, glm::vec3 position) {
     return (view * glm::vec4(position, 1.0f)).z;
 }
+
+// A point of a bitmap's 0..1 uv square on the texture it was placed in (see AtlasRegion).
+glm::vec2 InRect(const glm::vec4& rect, glm::vec2 uv) {
+    return {rect.x + uv.x * rect.z, rect.y + uv.y * rect.w};
+}
 }  // namespace
 
 struct GlRenderer::View {
@@ -60,10 +65,6 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(std::string* error) {
         }
         return nullptr;
     }
-    GlProgram& mesh = *renderer->meshProgram_;
-    renderer->meshUniforms_ = {mesh.Uniform("uModel"), mesh.Uniform("uNormalMatrix"),
-                               mesh.Uniform("uUvTransform"), mesh.Uniform("uColour"),
-                               mesh.Uniform("uLit")};
     renderer->cache_ = std::make_unique<GlResourceCache>();
     renderer->batch_ = std::make_unique<GlQuadBatch>();
     renderer->defaultFont_ = Font::Load(Font::BoldPath());
@@ -109,6 +110,7 @@ void GlRenderer::Draw(const RenderFrame& frame, int width, int height) {
 
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    DrawSky(frame, view, width, height);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     DrawMeshes(frame, view);
@@ -124,33 +126,154 @@ void GlRenderer::Draw(const RenderFrame& frame, int width, int height) {
     cache_->EndFrame();
 }
 
-void GlRenderer::DrawMeshes(const RenderFrame& frame, const View& view) {
-    std::vector<const MeshDraw*> opaque;
-    std::vector<std::pair<float, const MeshDraw*>> transparent;
-    for (const MeshDraw& draw : frame.meshes) {
-        if (!draw.mesh || draw.mesh->indices.empty()) {
-            continue;
-        }
-        if (draw.shader == ShaderKind::Transparent) {
-            const glm::vec3 centre =
-                glm::vec3(draw.model * glm::vec4(draw.mesh->bounds.Center(), 1.0f));
-            transparent.push_back({ViewDepth(view.view, centre), &draw});
-        } else {
-            opaque.push_back(&draw);
+namespace {
+
+// The six planes of the view volume (inside: dot(plane.xyz, p) + plane.w >= 0).
+struct Frustum {
+    glm::vec4 planes[6];
+
+    explicit Frustum(const glm::mat4& viewProjection) {
+        const glm::mat4 m = glm::transpose(viewProjection);
+        planes[0] = m[3] + m[0];
+        planes[1] = m[3] - m[0];
+        planes[2] = m[3] + m[1];
+        planes[3] = m[3] - m[1];
+        planes[4] = m[3] + m[2];
+        planes[5] = m[3] - m[2];
+        for (glm::vec4& p : planes) {
+            p /= glm::length(glm::vec3(p));
         }
     }
-    std::stable_sort(opaque.begin(), opaque.end(), [](const MeshDraw* a, const MeshDraw* b) {
-        if (a->sortKey != b->sortKey)
-            return a->sortKey < b->sortKey;
-        if (a->mesh != b->mesh)
-            return a->mesh < b->mesh;
-        return a->texture < b->texture;
+
+    bool Sees(glm::vec3 centre, float radius) const {
+        for (const glm::vec4& p : planes) {
+            if (glm::dot(glm::vec3(p), centre) + p.w < -radius) {
+                return false;
+            }
+        }
+        return true;
+    }
+};
+
+// A draw's bounding sphere in the world; a mesh without bounds is never culled.
+bool Visible(const MeshDraw& draw, const Frustum& frustum, glm::vec3& centre) {
+    const Bounds& bounds = draw.mesh->bounds;
+    centre = glm::vec3(draw.model * glm::vec4(bounds.Center(), 1.0f));
+    const glm::vec3 half = bounds.Size() * 0.5f;
+    if (half == glm::vec3(0.0f)) {
+        return true;
+    }
+    const float scale =
+        std::max({glm::length(glm::vec3(draw.model[0])), glm::length(glm::vec3(draw.model[1])),
+                  glm::length(glm::vec3(draw.model[2]))});
+    return frustum.Sees(centre, glm::length(half) * scale);
+}
+
+MeshInstance InstanceOf(const MeshDraw& draw) {
+    MeshInstance instance;
+    const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(draw.model));
+    std::copy_n(glm::value_ptr(draw.model), 16, instance.model);
+    std::copy_n(glm::value_ptr(normalMatrix), 9, instance.normalMatrix);
+    std::copy_n(glm::value_ptr(draw.colour), 4, instance.colour);
+    const glm::vec4 uv(draw.uvTiling, draw.uvOffset);
+    std::copy_n(glm::value_ptr(uv), 4, instance.uvTransform);
+    instance.lit = draw.shader == ShaderKind::Unlit ? 0.0f : 1.0f;
+    return instance;
+}
+
+// Whether a draw's uv transform keeps the mesh's 0..1 uvs inside 0..1 (no repeats).
+bool WithinUnitSquare(glm::vec2 tiling, glm::vec2 offset) {
+    const glm::vec2 a = offset, b = offset + tiling;
+    return glm::all(glm::greaterThanEqual(glm::min(a, b), glm::vec2(0.0f))) &&
+           glm::all(glm::lessThanEqual(glm::max(a, b), glm::vec2(1.0f)));
+}
+
+// Where a draw can touch the screen, in normalised device coordinates (min xy, max xy); all of
+// it when its bounds are unknown or reach behind the eye.
+glm::vec4 ScreenRect(const MeshDraw& draw, const glm::mat4& viewProjection) {
+    const glm::vec4 everywhere(-1e9f, -1e9f, 1e9f, 1e9f);
+    const Bounds& bounds = draw.mesh->bounds;
+    if (bounds.Size() == glm::vec3(0.0f)) {
+        return everywhere;
+    }
+    const glm::mat4 toClip = viewProjection * draw.model;
+    glm::vec2 lo(1e9f), hi(-1e9f);
+    for (int corner = 0; corner < 8; ++corner) {
+        const glm::vec3 p((corner & 1) ? bounds.max.x : bounds.min.x,
+                          (corner & 2) ? bounds.max.y : bounds.min.y,
+                          (corner & 4) ? bounds.max.z : bounds.min.z);
+        const glm::vec4 clip = toClip * glm::vec4(p, 1.0f);
+        if (clip.w <= 1e-4f) {
+            return everywhere;
+        }
+        const glm::vec2 ndc = glm::vec2(clip) / clip.w;
+        lo = glm::min(lo, ndc);
+        hi = glm::max(hi, ndc);
+    }
+    return {lo, hi};
+}
+
+bool Overlap(const glm::vec4& a, const glm::vec4& b) {
+    return a.x < b.z && b.x < a.z && a.y < b.w && b.y < a.w;
+}
+
+struct DepthDraw {
+    float depth = 0.0f;
+    const MeshDraw* draw = nullptr;
+};
+
+// Opaque draws of one sort key, mesh and texture: one instanced call, nearest first.
+struct OpaqueGroup {
+    int sortKey = 0;
+    const Mesh* mesh = nullptr;
+    const Bitmap* texture = nullptr;
+    float nearest = 0.0f;
+    std::vector<DepthDraw> draws;
+};
+
+}  // namespace
+
+void GlRenderer::DrawMeshes(const RenderFrame& frame, const View& view) {
+    // Opaque: grouped into instanced calls. Groups go in sort-key order and, within a key, the
+    // nearest first, so that what lies in front fills the depth buffer before the large pieces
+    // behind it (track, plinth, water) are shaded: a software rasteriser skips hidden pixels.
+    const Frustum frustum(view.viewProjection);
+    std::vector<OpaqueGroup> groups;
+    std::vector<DepthDraw> transparent;
+    for (const MeshDraw& draw : frame.meshes) {
+        glm::vec3 centre;
+        if (!draw.mesh || draw.mesh->indices.empty() || !Visible(draw, frustum, centre)) {
+            continue;
+        }
+        const float depth = ViewDepth(view.view, centre);
+        if (draw.shader == ShaderKind::Transparent) {
+            transparent.push_back({depth, &draw});
+            continue;
+        }
+        auto group = std::find_if(groups.begin(), groups.end(), [&](const OpaqueGroup& g) {
+            return g.sortKey == draw.sortKey && g.mesh == draw.mesh && g.texture == draw.texture;
+        });
+        if (group == groups.end()) {
+            group = groups.insert(groups.end(), {draw.sortKey, draw.mesh, draw.texture, depth, {}});
+        }
+        group->nearest = std::min(group->nearest, depth);
+        group->draws.push_back({depth, &draw});
+    }
+    auto nearer = [](const DepthDraw& a, const DepthDraw& b) { return a.depth < b.depth; };
+    for (OpaqueGroup& group : groups) {
+        std::stable_sort(group.draws.begin(), group.draws.end(), nearer);
+    }
+    std::stable_sort(groups.begin(), groups.end(), [](const OpaqueGroup& a, const OpaqueGroup& b) {
+        if (a.sortKey != b.sortKey)
+            return a.sortKey < b.sortKey;
+        return a.nearest < b.nearest;
     });
-    std::stable_sort(transparent.begin(), transparent.end(), [](const auto& a, const auto& b) {
-        if (a.first != b.first)
-            return a.first > b.first;
-        return a.second->sortKey < b.second->sortKey;
-    });
+    std::stable_sort(transparent.begin(), transparent.end(),
+                     [](const DepthDraw& a, const DepthDraw& b) {
+                         if (a.depth != b.depth)
+                             return a.depth > b.depth;
+                         return a.draw->sortKey < b.draw->sortKey;
+                     });
 
     GlProgram& program = *meshProgram_;
     glUseProgram(program.Id());
@@ -175,45 +298,95 @@ void GlRenderer::DrawMeshes(const RenderFrame& frame, const View& view) {
     glCullFace(GL_BACK);
     glFrontFace(GL_CW);
     glDepthMask(GL_TRUE);
-    for (const MeshDraw* draw : opaque) {
-        DrawMesh(*draw);
+    std::vector<MeshInstance>& instances = instances_;
+    for (const OpaqueGroup& group : groups) {
+        instances.clear();
+        for (const DepthDraw& d : group.draws) {
+            instances.push_back(InstanceOf(*d.draw));
+        }
+        DrawInstances(*group.mesh, cache_->TextureFor(group.texture), instances);
     }
 
     DrawLines(frame, view);
     DrawDecals(frame, view);
 
+    // Transparent: back to front. A draw joins an earlier call of the same mesh and texture
+    // when nothing drawn in between overlaps it on screen, so the blending order is kept.
     glUseProgram(program.Id());
-    glBindSampler(0, repeatSampler_);
     glEnable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
-    for (const auto& entry : transparent) {
-        DrawMesh(*entry.second);
+    std::vector<TransparentBatch>& batches = transparentBatches_;
+    batches.clear();
+    for (const DepthDraw& d : transparent) {
+        const MeshDraw& draw = *d.draw;
+        MeshInstance instance = InstanceOf(draw);
+        TransparentBatch key{draw.mesh, 0, repeatSampler_, {}, {}};
+        if (WithinUnitSquare(draw.uvTiling, draw.uvOffset)) {
+            // Untiled: from the shared atlas page, like the quads.
+            const AtlasRegion region = cache_->QuadTextureFor(draw.texture);
+            key.texture = region.texture;
+            key.sampler = clampSampler_;
+            const glm::vec2 size(region.uvRect.z, region.uvRect.w);
+            const glm::vec2 tiling = draw.uvTiling * size;
+            const glm::vec2 offset = glm::vec2(region.uvRect) + draw.uvOffset * size;
+            const glm::vec4 uv(tiling, offset);
+            std::copy_n(glm::value_ptr(uv), 4, instance.uvTransform);
+        } else {
+            key.texture = cache_->TextureFor(draw.texture);
+        }
+        const glm::vec4 rect = ScreenRect(draw, view.viewProjection);
+        TransparentBatch* target = nullptr;
+        for (auto it = batches.rbegin(); it != batches.rend(); ++it) {
+            if (it->mesh == key.mesh && it->texture == key.texture && it->sampler == key.sampler) {
+                target = &*it;
+                break;
+            }
+            if (std::any_of(it->rects.begin(), it->rects.end(),
+                            [&](const glm::vec4& r) { return Overlap(r, rect); })) {
+                break;
+            }
+        }
+        if (!target) {
+            batches.push_back(std::move(key));
+            target = &batches.back();
+        }
+        target->instances.push_back(instance);
+        target->rects.push_back(rect);
+    }
+    for (const TransparentBatch& batch : batches) {
+        glBindSampler(0, batch.sampler);
+        DrawInstances(*batch.mesh, batch.texture, batch.instances);
     }
     glDisable(GL_CULL_FACE);
 }
 
-void GlRenderer::DrawMesh(const MeshDraw& draw) {
-    const GlMesh& mesh = cache_->MeshFor(*draw.mesh);
-    if (mesh.indexCount == 0) {
+void GlRenderer::DrawInstances(const Mesh& mesh, GLuint texture,
+                               const std::vector<MeshInstance>& instances) {
+    const GlMesh& gpu = cache_->MeshFor(mesh);
+    if (gpu.indexCount == 0 || instances.empty()) {
         return;
     }
-    glBindTexture(GL_TEXTURE_2D, cache_->TextureFor(draw.texture));
-    const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(draw.model));
-    glUniformMatrix4fv(meshUniforms_.model, 1, GL_FALSE, glm::value_ptr(draw.model));
-    glUniformMatrix3fv(meshUniforms_.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
-    glUniform4f(meshUniforms_.uvTransform, draw.uvTiling.x, draw.uvTiling.y, draw.uvOffset.x,
-                draw.uvOffset.y);
-    glUniform4fv(meshUniforms_.colour, 1, glm::value_ptr(draw.colour));
-    glUniform1f(meshUniforms_.lit, draw.shader == ShaderKind::Unlit ? 0.0f : 1.0f);
-    glBindVertexArray(mesh.vertexArray);
-    glDrawElements(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glBindBuffer(GL_ARRAY_BUFFER, cache_->InstanceBuffer());
+    // Orphan the old storage so the driver need not wait for the previous draw.
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(MeshInstance)),
+                 instances.data(), GL_STREAM_DRAW);
+    glBindVertexArray(gpu.vertexArray);
+    const auto count = static_cast<GLsizei>(instances.size());
+    glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr, count);
     ++stats_.drawCalls;
-    ++stats_.meshDraws;
-    stats_.triangles += mesh.indexCount / 3;
+    stats_.meshDraws += count;
+    stats_.triangles += gpu.indexCount / 3 * count;
 }
 
 void GlRenderer::FlushQuads() {
     batch_->Flush();
+}
+
+glm::vec4 GlRenderer::UseQuadTexture(const Bitmap* bitmap) {
+    const AtlasRegion region = cache_->QuadTextureFor(bitmap);
+    batch_->SetTexture(region.texture);
+    return region.uvRect;
 }
 
 void GlRenderer::UseQuadProgram(const glm::mat4& viewProjection) {
@@ -238,12 +411,12 @@ void GlRenderer::DrawDecals(const RenderFrame& frame, const View& view) {
         if (decal.colour.a <= 0.0f) {
             continue;
         }
-        batch_->SetTexture(cache_->TextureFor(decal.texture));
+        const glm::vec4 rect = UseQuadTexture(decal.texture);
         const glm::vec4 colour = Premultiply(decal.colour);
         auto vertex = [&](float x, float z, glm::vec2 uv) {
             QuadVertex q;
             q.position = glm::vec3(decal.model * glm::vec4(x, 0.0f, z, 1.0f));
-            q.uv = uv;
+            q.uv = InRect(rect, uv);
             q.local = uv;
             q.colour = colour;
             return q;
@@ -262,7 +435,7 @@ void GlRenderer::DrawLines(const RenderFrame& frame, const View& view) {
     UseQuadProgram(view.viewProjection);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);
-    batch_->SetTexture(cache_->TextureFor(nullptr));
+    const glm::vec2 white = InRect(UseQuadTexture(nullptr), {0.5f, 0.5f});
     for (const LineStrip& line : frame.lines) {
         const size_t n = line.points.size();
         if (n < 2) {
@@ -285,7 +458,7 @@ void GlRenderer::DrawLines(const RenderFrame& frame, const View& view) {
             auto vertex = [&](glm::vec3 p, float u, float v) {
                 QuadVertex q;
                 q.position = p;
-                q.uv = {0.5f, 0.5f};
+                q.uv = white;
                 q.local = {u, v};
                 q.colour = colour;
                 return q;
@@ -314,7 +487,7 @@ void GlRenderer::DrawBillboards(const RenderFrame& frame, const View& view) {
     glDepthMask(GL_FALSE);
     for (const auto& entry : sorted) {
         const Billboard& b = *entry.second;
-        batch_->SetTexture(cache_->TextureFor(b.texture));
+        const glm::vec4 rect = UseQuadTexture(b.texture);
         const float c = std::cos(b.rotation) * b.size * 0.5f;
         const float s = std::sin(b.rotation) * b.size * 0.5f;
         const glm::vec3 right = view.right * c + view.up * s;
@@ -323,7 +496,7 @@ void GlRenderer::DrawBillboards(const RenderFrame& frame, const View& view) {
         auto vertex = [&](glm::vec3 p, glm::vec2 uv) {
             QuadVertex q;
             q.position = p;
-            q.uv = uv;
+            q.uv = InRect(rect, uv);
             q.local = uv;
             q.colour = colour;
             return q;
@@ -333,6 +506,48 @@ void GlRenderer::DrawBillboards(const RenderFrame& frame, const View& view) {
             vertex(b.position + right - up, {1, 1}), vertex(b.position - right - up, {0, 1}));
     }
     FlushQuads();
+}
+
+// One quad from the top of the view to the horizon: the sky colour overhead, the fog colour at
+// the horizon, where the fogged far track meets it without a seam.
+void GlRenderer::DrawSky(const RenderFrame& frame, const View& view, int width, int height) {
+    const RenderCamera& camera = frame.camera;
+    if (camera.skyTopColour.a <= 0.0f || camera.orthographic) {
+        return;
+    }
+    glm::vec3 level(view.forward.x, 0.0f, view.forward.z);
+    if (glm::length(level) < 1e-3f) {
+        return;  // looking straight up or down: no horizon in view
+    }
+    const glm::vec4 far =
+        view.viewProjection *
+        glm::vec4(view.position + glm::normalize(level) * camera.farPlane * 0.5f, 1.0f);
+    if (far.w <= 0.0f) {
+        return;
+    }
+    const float h = static_cast<float>(height);
+    const float horizon = glm::clamp((0.5f - 0.5f * far.y / far.w) * h, 0.0f, h);
+    if (horizon <= 0.0f) {
+        return;
+    }
+    const glm::mat4 projection = glm::ortho(0.0f, static_cast<float>(width), h, 0.0f, -1.0f, 1.0f);
+    UseQuadProgram(projection);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    const glm::vec2 white = InRect(UseQuadTexture(nullptr), {0.5f, 0.5f});
+    auto vertex = [&](float x, float y, const glm::vec4& colour) {
+        QuadVertex q;
+        q.position = {x, y, 0.0f};
+        q.uv = white;
+        q.colour = glm::vec4(glm::vec3(colour), 1.0f);
+        return q;
+    };
+    const float w = static_cast<float>(width);
+    batch_->AddQuad(vertex(0, 0, camera.skyTopColour), vertex(w, 0, camera.skyTopColour),
+                    vertex(w, horizon, camera.fogColour), vertex(0, horizon, camera.fogColour));
+    FlushQuads();
+    glDepthMask(GL_TRUE);
 }
 
 void GlRenderer::DrawLabels(const RenderFrame& frame, const View& view) {
@@ -351,8 +566,21 @@ void GlRenderer::DrawLabels(const RenderFrame& frame, const View& view) {
         options.size = label.size;
         options.align = label.align;
         const TextLayout layout = font->Layout(label.text, options);
-        batch_->SetTexture(cache_->TextureFor(&font->Atlas()));
-        const glm::vec4 colour = Premultiply(label.colour);
+        // Far labels shrink below a few pixels and shimmer; they fade out well before the fog
+        // has taken their blocks.
+        const float distance = glm::length(label.position - view.position);
+        const RenderCamera& camera = frame.camera;
+        float visible = 1.0f;
+        if (camera.fogEnd > camera.fogStart) {
+            const float span = camera.fogEnd - camera.fogStart;
+            visible = 1.0f - glm::smoothstep(camera.fogStart + 0.15f * span,
+                                             camera.fogStart + 0.45f * span, distance);
+        }
+        if (visible <= 0.0f) {
+            continue;
+        }
+        const glm::vec4 rect = UseQuadTexture(&font->Atlas());
+        const glm::vec4 colour = Premultiply(label.colour) * visible;
         const glm::vec2 half = layout.size * 0.5f;
         auto point = [&](glm::vec2 p) {
             return label.position + view.right * (p.x - half.x) - view.up * (p.y - half.y);
@@ -361,7 +589,7 @@ void GlRenderer::DrawLabels(const RenderFrame& frame, const View& view) {
             auto vertex = [&](glm::vec2 p, glm::vec2 uv) {
                 QuadVertex q;
                 q.position = point(p);
-                q.uv = uv;
+                q.uv = InRect(rect, uv);
                 q.colour = colour;
                 return q;
             };
@@ -403,7 +631,7 @@ void GlRenderer::AddUiQuad(const UiQuad& quad) {
     if (quad.size.x <= 0.0f || quad.size.y <= 0.0f || quad.colour.a <= 0.0f) {
         return;
     }
-    batch_->SetTexture(cache_->TextureFor(quad.sprite));
+    const glm::vec4 rect = UseQuadTexture(quad.sprite);
     const glm::vec4 colour = Premultiply(quad.colour);
     const glm::vec4 fill(static_cast<float>(quad.fill), glm::clamp(quad.fillAmount, 0.0f, 1.0f),
                          static_cast<float>(quad.fillOrigin), quad.fillClockwise ? 1.0f : 0.0f);
@@ -440,7 +668,7 @@ void GlRenderer::AddUiQuad(const UiQuad& quad) {
                 QuadVertex q;
                 q.local = {xs[xi], ys[yi]};
                 q.position = place(q.local);
-                q.uv = {us[xi], vs[yi]};
+                q.uv = InRect(rect, {us[xi], vs[yi]});
                 q.colour = colour;
                 q.fill = fill;
                 return q;
@@ -467,13 +695,13 @@ void GlRenderer::AddUiText(const UiText& text) {
     } else if (text.verticalAlign == TextVerticalAlign::Bottom) {
         origin.y += text.size.y - layout.size.y;
     }
-    batch_->SetTexture(cache_->TextureFor(&font->Atlas()));
+    const glm::vec4 rect = UseQuadTexture(&font->Atlas());
     auto emit = [&](glm::vec2 offset, glm::vec4 colour) {
         for (const GlyphQuad& g : layout.glyphs) {
             auto vertex = [&](glm::vec2 p, glm::vec2 uv) {
                 QuadVertex q;
                 q.position = glm::vec3(origin + offset + p, 0.0f);
-                q.uv = uv;
+                q.uv = InRect(rect, uv);
                 q.colour = colour;
                 return q;
             };

@@ -1,14 +1,19 @@
 #pragma once
 // Draws a RenderFrame with OpenGL 3.3 core or OpenGL ES 3.0 (picked from the current context).
 //
-// Order of a frame: clear; opaque meshes (by sort key, then mesh and texture to save state
-// changes); line strips; decals in list order; transparent meshes back to front; billboards back to
-// front; 3D text; then the UI list in its own order on top. All blending is premultiplied alpha
-// (ONE, ONE_MINUS_SRC_ALPHA): textures are premultiplied at upload, colours in the shaders.
-// Needs a current GL context for its whole life (construction, drawing and destruction).
+// Order of a frame: clear; opaque meshes (by sort key; within a key, one instanced call per mesh
+// and texture, nearest groups and instances first; what lies outside the view is skipped); line
+// strips; decals in list order; transparent meshes back to front (neighbours with the same mesh and
+// texture in one call); billboards back to front; 3D text; then the UI list in its own order on
+// top. Quads, glyphs, ribbons and billboards take their textures from shared atlas pages, so each
+// of those passes is one draw call unless a bitmap is too large for a page. All blending is
+// premultiplied alpha (ONE, ONE_MINUS_SRC_ALPHA): textures are premultiplied at upload, colours in
+// the shaders. Needs a current GL context for its whole life (construction, drawing and
+// destruction).
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -20,6 +25,7 @@ namespace platform::gl {
 class GlProgram;
 class GlQuadBatch;
 class GlResourceCache;
+struct MeshInstance;
 
 struct RenderStats {
     int drawCalls = 0;
@@ -48,8 +54,10 @@ class GlRenderer {
     GlRenderer();
     struct View;
 
+    void DrawSky(const RenderFrame& frame, const View& view, int width, int height);
     void DrawMeshes(const RenderFrame& frame, const View& view);
-    void DrawMesh(const MeshDraw& draw);
+    void DrawInstances(const Mesh& mesh, unsigned texture,
+                       const std::vector<MeshInstance>& instances);
     void DrawLines(const RenderFrame& frame, const View& view);
     void DrawDecals(const RenderFrame& frame, const View& view);
     void UseQuadProgram(const glm::mat4& viewProjection);
@@ -59,16 +67,24 @@ class GlRenderer {
     void AddUiQuad(const UiQuad& quad);
     void AddUiText(const UiText& text);
     void FlushQuads();
+    // Binds the quad texture of `bitmap` (atlas page or its own) and returns its uv rect.
+    glm::vec4 UseQuadTexture(const Bitmap* bitmap);
 
     std::unique_ptr<GlProgram> meshProgram_;
     std::unique_ptr<GlProgram> quadProgram_;
     std::unique_ptr<GlResourceCache> cache_;
     std::unique_ptr<GlQuadBatch> batch_;
     std::unique_ptr<Font> defaultFont_;
-    // Looked up once: these change for every mesh draw.
-    struct MeshUniforms {
-        int model = -1, normalMatrix = -1, uvTransform = -1, colour = -1, lit = -1;
-    } meshUniforms_;
+    // Transparent draws that share a call, with where each lies on screen.
+    struct TransparentBatch {
+        const Mesh* mesh = nullptr;
+        unsigned texture = 0;
+        unsigned sampler = 0;
+        std::vector<MeshInstance> instances;
+        std::vector<glm::vec4> rects;
+    };
+    std::vector<MeshInstance> instances_;  // reused between draws
+    std::vector<TransparentBatch> transparentBatches_;
     unsigned repeatSampler_ = 0;
     unsigned clampSampler_ = 0;
     RenderStats stats_;

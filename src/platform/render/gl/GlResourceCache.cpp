@@ -36,7 +36,12 @@ void Upload(GLuint texture, const Bitmap& bitmap) {
 }
 }  // namespace
 
+GlResourceCache::GlResourceCache() {
+    glGenBuffers(1, &instanceBuffer_);
+}
+
 GlResourceCache::~GlResourceCache() {
+    glDeleteBuffers(1, &instanceBuffer_);
     for (auto& entry : meshes_) {
         FreeMesh(entry.second);
     }
@@ -95,6 +100,22 @@ const GlMesh& GlResourceCache::MeshFor(const Mesh& mesh) {
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
                           reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    auto instanced = [](GLuint index, GLint count, size_t offset) {
+        glEnableVertexAttribArray(index);
+        glVertexAttribPointer(index, count, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
+                              reinterpret_cast<void*>(offset));
+        glVertexAttribDivisor(index, 1);
+    };
+    for (GLuint column = 0; column < 4; ++column) {
+        instanced(3 + column, 4, offsetof(MeshInstance, model) + column * 4 * sizeof(float));
+    }
+    for (GLuint column = 0; column < 3; ++column) {
+        instanced(7 + column, 3, offsetof(MeshInstance, normalMatrix) + column * 3 * sizeof(float));
+    }
+    instanced(10, 4, offsetof(MeshInstance, colour));
+    instanced(11, 4, offsetof(MeshInstance, uvTransform));
+    instanced(12, 1, offsetof(MeshInstance, lit));
     glBindVertexArray(0);
     gpu.indexCount = static_cast<GLsizei>(indices.size());
     gpu.version = mesh.Version();
@@ -124,7 +145,16 @@ GLuint GlResourceCache::TextureFor(const Bitmap* bitmap) {
     return entry.texture;
 }
 
+AtlasRegion GlResourceCache::QuadTextureFor(const Bitmap* bitmap) {
+    const Bitmap& shown = bitmap && !bitmap->Empty() ? *bitmap : whiteQuad_;
+    if (auto region = atlas_.RegionFor(shown, frame_, uploads_)) {
+        return *region;
+    }
+    return AtlasRegion{TextureFor(&shown)};
+}
+
 void GlResourceCache::EndFrame(uint64_t keepFrames) {
+    atlas_.FreeUnusedSince(frame_ > keepFrames ? frame_ - keepFrames : 0);
     for (auto it = meshes_.begin(); it != meshes_.end();) {
         if (frame_ - it->second.lastUsedFrame > keepFrames) {
             FreeMesh(it->second);

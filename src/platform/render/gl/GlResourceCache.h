@@ -8,12 +8,23 @@
 #include <cstdint>
 #include <unordered_map>
 
+#include "platform/render/Bitmap.h"
+#include "platform/render/gl/GlTextureAtlas.h"
+
 namespace platform {
-class Bitmap;
 class Mesh;
 }  // namespace platform
 
 namespace platform::gl {
+
+// What one instance of an instanced mesh draw carries (vertex attributes 3 to 12).
+struct MeshInstance {
+    float model[16];
+    float normalMatrix[9];
+    float colour[4];
+    float uvTransform[4];  // tiling xy, offset zw
+    float lit;             // 1 lit, 0 unlit
+};
 
 struct GlMesh {
     GLuint vertexArray = 0;
@@ -32,7 +43,7 @@ struct GlTexture {
 
 class GlResourceCache {
   public:
-    GlResourceCache() = default;
+    GlResourceCache();
     ~GlResourceCache();
     GlResourceCache(const GlResourceCache&) = delete;
     GlResourceCache& operator=(const GlResourceCache&) = delete;
@@ -40,6 +51,13 @@ class GlResourceCache {
     const GlMesh& MeshFor(const Mesh& mesh);
     // Null gives a 1x1 white texture.
     GLuint TextureFor(const Bitmap* bitmap);
+    // For quads (clamped, not mipmapped): the bitmap's place on a shared atlas page, or its own
+    // texture (the whole uv square) when it is too large for one. Null is plain white.
+    AtlasRegion QuadTextureFor(const Bitmap* bitmap);
+
+    // Each mesh's vertex array reads its MeshInstance attributes from the start of this buffer;
+    // fill it before an instanced draw.
+    GLuint InstanceBuffer() const { return instanceBuffer_; }
 
     // Call once per frame, after drawing: frees what has not been used for `keepFrames`.
     void EndFrame(uint64_t keepFrames = 300);
@@ -47,10 +65,14 @@ class GlResourceCache {
     int UploadsThisFrame() const { return uploads_; }
     size_t MeshCount() const { return meshes_.size(); }
     size_t TextureCount() const { return textures_.size(); }
+    size_t AtlasPageCount() const { return atlas_.PageCount(); }
 
   private:
     std::unordered_map<uint64_t, GlMesh> meshes_;
     std::unordered_map<uint64_t, GlTexture> textures_;
+    GlTextureAtlas atlas_;
+    Bitmap whiteQuad_{1, 1, {255, 255, 255, 255}};
+    GLuint instanceBuffer_ = 0;
     GLuint white_ = 0;
     uint64_t frame_ = 1;
     int uploads_ = 0;

@@ -7,23 +7,30 @@ std::string ShaderHeader(bool es) {
               : "#version 330 core\n";
 }
 
+// Meshes are drawn instanced: each instance brings its own placement and look.
 const char* const kMeshVertexShader = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
-uniform mat4 uModel;
+layout(location = 3) in mat4 iModel;
+layout(location = 7) in mat3 iNormalMatrix;
+layout(location = 10) in vec4 iColour;
+layout(location = 11) in vec4 iUvTransform;  // tiling xy, offset zw
+layout(location = 12) in float iLit;
 uniform mat4 uViewProjection;
-uniform mat3 uNormalMatrix;
-uniform vec4 uUvTransform;  // tiling xy, offset zw
 out vec3 vWorldPosition;
 out vec3 vNormal;
 out vec2 vUv;
+flat out vec4 vColour;
+flat out float vLit;
 void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
+    vec4 world = iModel * vec4(aPosition, 1.0);
     vWorldPosition = world.xyz;
-    vNormal = uNormalMatrix * aNormal;
+    vNormal = iNormalMatrix * aNormal;
     // Bitmaps are uploaded top row first, mesh V grows upwards.
-    vUv = vec2(aUv.x, 1.0 - aUv.y) * uUvTransform.xy + uUvTransform.zw;
+    vUv = vec2(aUv.x, 1.0 - aUv.y) * iUvTransform.xy + iUvTransform.zw;
+    vColour = iColour;
+    vLit = iLit;
     gl_Position = uViewProjection * world;
 }
 )";
@@ -35,9 +42,9 @@ const char* const kMeshFragmentShader = R"(
 in vec3 vWorldPosition;
 in vec3 vNormal;
 in vec2 vUv;
+flat in vec4 vColour;
+flat in float vLit;
 uniform sampler2D uTexture;
-uniform vec4 uColour;
-uniform float uLit;
 uniform vec3 uToLight;
 uniform vec3 uLightColour;
 uniform vec3 uAmbient;
@@ -47,12 +54,12 @@ uniform vec2 uFogRange;
 layout(location = 0) out vec4 outColour;
 void main() {
     vec4 texel = texture(uTexture, vUv);
-    vec3 base = uColour.rgb * texel.rgb;
-    float alpha = uColour.a * texel.a;
+    vec3 base = vColour.rgb * texel.rgb;
+    float alpha = vColour.a * texel.a;
     vec3 toCamera = uCameraPosition - vWorldPosition;
     float distance = length(toCamera);
     vec3 colour = base;
-    if (uLit > 0.5) {
+    if (vLit > 0.5) {
         vec3 n = normalize(vNormal);
         vec3 v = toCamera / max(distance, 1e-4);
         float wrap = dot(n, uToLight) * 0.5 + 0.5;
@@ -66,7 +73,7 @@ void main() {
         float fog = smoothstep(uFogRange.x, uFogRange.y, distance);
         colour = mix(colour, uFogColour.rgb * texel.a, fog);
     }
-    outColour = vec4(colour * uColour.a, alpha);
+    outColour = vec4(colour * vColour.a, alpha);
 }
 )";
 

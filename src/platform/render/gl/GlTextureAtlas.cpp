@@ -1,0 +1,145 @@
+#include "platform/render/gl/GlTextureAtlas.h"
+
+#include <stb/stb_rect_pack.h>
+
+#include <algorithm>
+
+#include "platform/render/Bitmap.h"
+
+namespace platform::gl {
+
+namespace {
+constexpr int kBorder = 1;
+
+// The bitmap premultiplied (as every texture is kept) with its edge pixels repeated around it.
+std::vector<Rgba8> PremultipliedWithBorder(const Bitmap& bitmap) {
+    const int w = bitmap.Width(), h = bitmap.Height();
+    const int bw = w + 2 * kBorder, bh = h + 2 * kBorder;
+    std::vector<Rgba8> out(static_cast<size_t>(bw) * bh);
+    for (int y = 0; y < bh; ++y) {
+        const int sy = std::clamp(y - kBorder, 0, h - 1);
+        for (int x = 0; x < bw; ++x) {
+            Rgba8 p = bitmap.At(std::clamp(x - kBorder, 0, w - 1), sy);
+            p.r = static_cast<uint8_t>((p.r * p.a + 127) / 255);
+            p.g = static_cast<uint8_t>((p.g * p.a + 127) / 255);
+            p.b = static_cast<uint8_t>((p.b * p.a + 127) / 255);
+            out[static_cast<size_t>(y) * bw + x] = p;
+        }
+    }
+    return out;
+}
+}  // namespace
+
+GlTextureAtlas::~GlTextureAtlas() {
+    for (Page& page : pages_) {
+        if (page.texture) {
+            glDeleteTextures(1, &page.texture);
+        }
+    }
+}
+
+size_t GlTextureAtlas::PageCount() const {
+    return static_cast<size_t>(
+        std::count_if(pages_.begin(), pages_.end(), [](const Page& p) { return p.texture != 0; }));
+}
+
+struct GlTextureAtlas::Packer {
+    stbrp_context context{};
+    std::vector<stbrp_node> nodes = std::vector<stbrp_node>(kPageSize);
+    Packer() { stbrp_init_target(&context, kPageSize, kPageSize, nodes.data(), kPageSize); }
+};
+
+bool GlTextureAtlas::PlaceOn(Page& page, int width, int height, int& x, int& y) {
+    stbrp_rect rect{};
+    rect.w = width;
+    rect.h = height;
+    if (!stbrp_pack_rects(&page.packer->context, &rect, 1) || !rect.was_packed) {
+        return false;
+    }
+    x = rect.x;
+    y = rect.y;
+    return true;
+}
+
+GlTextureAtlas::Entry GlTextureAtlas::Allocate(int width, int height) {
+    Entry entry;
+    for (size_t i = 0; i < pages_.size(); ++i) {
+        if (pages_[i].texture && PlaceOn(pages_[i], width, height, entry.x, entry.y)) {
+            entry.page = i;
+            return entry;
+        }
+    }
+    auto freeSlot =
+        std::find_if(pages_.begin(), pages_.end(), [](const Page& p) { return p.texture == 0; });
+    if (freeSlot == pages_.end()) {
+        freeSlot = pages_.insert(pages_.end(), Page{});
+    }
+    *freeSlot = Page{};
+    freeSlot->packer = std::make_shared<Packer>();
+    glGenTextures(1, &freeSlot->texture);
+    glBindTexture(GL_TEXTURE_2D, freeSlot->texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kPageSize, kPageSize, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 nullptr);
+    // No mipmaps: the level count must say so, or the page is incomplete for some drivers.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    entry.page = static_cast<size_t>(freeSlot - pages_.begin());
+    PlaceOn(*freeSlot, width, height, entry.x, entry.y);
+    return entry;
+}
+
+std::optional<AtlasRegion> GlTextureAtlas::RegionFor(const Bitmap& bitmap, uint64_t frame,
+                                                     int& uploads) {
+    const int w = bitmap.Width(), h = bitmap.Height();
+    if (bitmap.Empty() || w > kMaxEdge || h > kMaxEdge) {
+        return std::nullopt;
+    }
+    auto found = entries_.find(bitmap.Id());
+    if (found != entries_.end() && found->second.version != bitmap.Version() &&
+        (found->second.width != w || found->second.height != h)) {
+        entries_.erase(found);  // its old place stays unused until the page goes
+        found = entries_.end();
+    }
+    if (found == entries_.end()) {
+        Entry entry = Allocate(w + 2 * kBorder, h + 2 * kBorder);
+        entry.x += kBorder;
+        entry.y += kBorder;
+        entry.width = w;
+        entry.height = h;
+        entry.version = 0;  // uploaded below
+        found = entries_.emplace(bitmap.Id(), entry).first;
+    }
+    Entry& entry = found->second;
+    Page& page = pages_[entry.page];
+    if (entry.version != bitmap.Version()) {
+        const std::vector<Rgba8> pixels = PremultipliedWithBorder(bitmap);
+        glBindTexture(GL_TEXTURE_2D, page.texture);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, entry.x - kBorder, entry.y - kBorder, w + 2 * kBorder,
+                        h + 2 * kBorder, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        entry.version = bitmap.Version();
+        ++uploads;
+    }
+    page.lastUsedFrame = frame;
+    const float scale = 1.0f / static_cast<float>(kPageSize);
+    return AtlasRegion{
+        page.texture,
+        glm::vec4(static_cast<float>(entry.x) * scale, static_cast<float>(entry.y) * scale,
+                  static_cast<float>(w) * scale, static_cast<float>(h) * scale)};
+}
+
+void GlTextureAtlas::FreeUnusedSince(uint64_t oldestKept) {
+    for (size_t i = 0; i < pages_.size(); ++i) {
+        Page& page = pages_[i];
+        if (!page.texture || page.lastUsedFrame >= oldestKept) {
+            continue;
+        }
+        glDeleteTextures(1, &page.texture);
+        page = Page{};
+        for (auto it = entries_.begin(); it != entries_.end();) {
+            it = it->second.page == i ? entries_.erase(it) : std::next(it);
+        }
+    }
+}
+
+}  // namespace platform::gl

@@ -1,0 +1,269 @@
+// The stages are read once at start from the stage list and the files it names. What cannot be
+// used is reported with its file, line and column or field, and the levels pass over it; with
+// nothing usable the game does not start.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/GameProcess.h"
+#include "gameplay/LevelDesigner.h"
+#include "platform/core/AssetRoot.h"
+#include "platform/core/Log.h"
+#include "platform/core/Template.h"
+#include "platform/services/TempDir.h"
+#include "scenes/StageFile.h"
+#include "scenes/StageList.h"
+#include "scenes/StageSet.h"
+#include "support/GameplayFixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using platform::testing::TempDir;
+
+const std::string kEmptyStage =
+    R"({"length": 100, "finishZ": 50, "ballRows": [], "obstacles": [], "enemyGroups": [],
+"multipliers": [], "wall": {"z": 90, "static": true}, "props": []})";
+
+// kEmptyStage with `list` as the value of `field`.
+std::string StageWith(const std::string& field, const std::string& list) {
+    std::string text = kEmptyStage;
+    const std::string key = "\"" + field + "\": []";
+    return text.replace(text.find(key), key.size(), "\"" + field + "\": " + list);
+}
+
+std::string Repeat(const std::string& item, size_t times) {
+    std::string list = "[";
+    for (size_t i = 0; i < times; ++i) {
+        list += (i ? "," : "") + item;
+    }
+    return list + "]";
+}
+
+TEST(StageReading, SyntaxErrorsNameTheLineAndTheColumn) {
+    const struct {
+        std::string text;
+        const char* where;
+    } cases[] = {
+        {"{\n  \"length\": 100,\n  \"finishZ\": 50,,\n}", "stageX.json: line 3, column 17"},
+        {"{\"length\": 100", "stageX.json: line 1, column 15"},  // cut short
+        {"\n\n   tru", "stageX.json: line 3, column"},
+    };
+    for (const auto& c : cases) {
+        scenes::StageData stage;
+        std::string error;
+        EXPECT_FALSE(scenes::ParseStage(c.text, "stageX.json", stage, error));
+        EXPECT_EQ(error.rfind(c.where, 0), 0u) << error;
+        EXPECT_NE(error.find("not valid JSON"), std::string::npos) << error;
+    }
+}
+
+TEST(StageReading, ListsLongerThanAStageHoldsAreRefusedWithTheLimit) {
+    const std::string row = R"({"x": 0, "z": 1, "count": 500, "spacing": 1, "kind": 0})";
+    const std::string obstacle =
+        R"({"x": 0, "z": 1, "width": 2, "strength": 1, "kind": 0, "static": true})";
+    const std::string group = R"({"x": 0, "z": 1, "count": 100, "kind": 0})";
+    const std::string prop = R"({"type": "slowMotion", "z": 10})";
+    const scenes::StageLimits& limits = scenes::kStageLimits;
+    const struct {
+        std::string text;
+        std::string message;
+    } cases[] = {
+        {StageWith("ballRows", Repeat(row, limits.ballRows + 1)),
+         "ballRows has 201 entries; a stage holds at most 200"},
+        // Rows of 500 balls each: eleven of them are within the row limit, not the ball limit.
+        {StageWith("ballRows", Repeat(row, 11)),
+         "ballRows hold 5500 balls together; a stage holds at most 5000"},
+        {StageWith("obstacles", Repeat(obstacle, limits.obstacles + 1)),
+         "obstacles has 201 entries"},
+        {StageWith("enemyGroups", Repeat(group, 11)),
+         "enemyGroups hold 1100 enemies together; a stage holds at most 1000"},
+        {StageWith("props", Repeat(prop, limits.props + 1)), "props has 101 entries"},
+        // A million balls in one file: refused before a single row is read.
+        {StageWith("ballRows", Repeat("0", 1000000)), "ballRows has 1000000 entries"},
+    };
+    for (const auto& c : cases) {
+        scenes::StageData stage;
+        std::string error;
+        EXPECT_FALSE(scenes::ParseStage(c.text, "big.json", stage, error));
+        EXPECT_NE(error.find("big.json: " + c.message), std::string::npos) << error;
+    }
+    // At the limits the stage is accepted.
+    scenes::StageData stage;
+    std::string error;
+    EXPECT_TRUE(scenes::ParseStage(StageWith("ballRows", Repeat(row, 10)), "ok.json", stage, error))
+        << error;
+}
+
+TEST(StageReading, WhatStandsInPlaceOfAStageFileIsNamed) {
+    TempDir dir;
+    fs::create_directory(dir.File("folder.json"));
+    ASSERT_EQ(::mkfifo(dir.File("fifo.json").c_str(), 0644), 0);
+    const struct {
+        std::string path;
+        const char* message;
+    } cases[] = {
+        {dir.File("folder.json"), "folder.json: a folder, not a file"},
+        {dir.File("fifo.json"), "fifo.json: a FIFO, not a regular file"},
+        {dir.File("none.json"), "none.json: cannot be opened: No such file or directory"},
+    };
+    for (const auto& c : cases) {
+        scenes::StageData stage;
+        std::string error;
+        EXPECT_FALSE(scenes::LoadStageFile(c.path, stage, error));
+        EXPECT_EQ(error.rfind(c.message, 0), 0u) << error;
+    }
+}
+
+TEST(StageReading, TheStageListNamesPlainFilesInItsFolder) {
+    const struct {
+        const char* text;
+        const char* message;  // empty: accepted
+    } cases[] = {
+        {R"({"stages": ["a.json", "b.json"]})", ""},
+        {R"({"stages": []})", "stages must name 1 to 100 files, not 0"},
+        {R"({"stages": ["../secret.json"]})", "stages[0] must be a file name"},
+        {R"({"stages": ["a.json", 3]})", "stages[1] must be a file name"},
+        {R"({"stages": ["notes.txt"]})", "stages[0] must be a file name"},
+        {R"(["a.json"])", "must be an object with the list \"stages\""},
+        {"{\"stages\": [\"a.json\"\n", "line 2, column 1: not valid JSON"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> files;
+        std::string error;
+        const bool ok = scenes::ParseStageList(c.text, "stages.json", files, error);
+        EXPECT_EQ(ok, *c.message == '\0') << c.text << ": " << error;
+        if (!ok) {
+            EXPECT_NE(error.find(std::string("stages.json: ") + c.message), std::string::npos)
+                << error;
+        }
+    }
+}
+
+// An asset folder of its own: a stage list and stage files written by the test.
+class StageSetTest : public ::testing::Test {
+  public:
+    void SetUp() override { fs::create_directories(dir_.File("stages")); }
+    void Write(const std::string& name, const std::string& text) {
+        std::ofstream(dir_.File("stages/" + name)) << text;
+    }
+    void WriteList(const std::vector<std::string>& files) {
+        std::string list;
+        for (const auto& f : files) {
+            list += (list.empty() ? "\"" : ", \"") + f + "\"";
+        }
+        Write("stages.json", "{\"stages\": [" + list + "]}");
+    }
+    TempDir dir_;
+};
+
+TEST_F(StageSetTest, EachUnusableStageIsOneErrorAndTheOthersPlay) {
+    WriteList({"good.json", "cut.json", "missing.json", "folder.json", "range.json"});
+    Write("good.json", kEmptyStage);
+    Write("cut.json", kEmptyStage.substr(0, 40));
+    fs::create_directory(dir_.File("stages/folder.json"));
+    Write("range.json", StageWith("multipliers", R"([{"x": 0, "z": 60, "base": 99}])"));
+
+    platform::Log::Capture log;
+    scenes::StageSet set = scenes::LoadStageSet(dir_.Path());
+    EXPECT_TRUE(set.Playable()) << set.error;
+    ASSERT_EQ(set.slots.size(), 5u);
+    EXPECT_NE(set.slots[0].stage, nullptr);
+    const char* reasons[] = {"", "cut.json: line 1, column 41: not valid JSON",
+                             "missing.json: cannot be opened", "folder.json: a folder, not a file",
+                             "range.json: multipliers[0].base must be an integer in [1, 10]"};
+    for (size_t i = 1; i < 5; ++i) {
+        EXPECT_EQ(set.slots[i].stage, nullptr) << i;
+        EXPECT_EQ(set.slots[i].error.rfind(reasons[i], 0), 0u) << set.slots[i].error;
+        EXPECT_TRUE(
+            log.Contains("stage " + std::to_string(i + 1) + " cannot be played: " + reasons[i]))
+            << reasons[i];
+    }
+    EXPECT_EQ(log.Count(platform::LogLevel::Error), 4u) << "one line per unusable stage";
+}
+
+TEST_F(StageSetTest, NothingToPlayIsOneErrorForTheStart) {
+    const struct {
+        const char* name;
+        void (*make)(StageSetTest&);
+        const char* error;
+    } cases[] = {
+        {"NoList", [](StageSetTest&) {}, "stages.json: cannot be opened"},
+        {"ListIsAFolder",
+         [](StageSetTest& t) { fs::create_directory(t.dir_.File("stages/stages.json")); },
+         "stages.json: a folder, not a file"},
+        {"ListCutShort", [](StageSetTest& t) { t.Write("stages.json", "{\"stages\": [\"a"); },
+         "the stage list stages.json: line 1"},
+        {"NoStageUsable",
+         [](StageSetTest& t) {
+             t.WriteList({"a.json", "b.json"});
+             t.Write("a.json", "{}");
+         },
+         "no stage named in"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir_.File("stages"));
+        fs::create_directories(dir_.File("stages"));
+        c.make(*this);
+        platform::Log::Capture log;
+        scenes::StageSet set = scenes::LoadStageSet(dir_.Path());
+        EXPECT_FALSE(set.Playable());
+        EXPECT_NE(set.error.find(c.error), std::string::npos) << set.error;
+    }
+}
+
+TEST(StageSelection, ALevelWhoseStageCannotBeUsedGetsTheNextUsableStage) {
+    testsupport::GameplayFixture f;
+    auto* designer = f.engine.CreateObject("Designer").AddComponent<game::LevelDesigner>();
+    auto stage = platform::MakeTemplate("Stage", [](platform::SceneObject&) {});
+    designer->stages = {stage, nullptr, stage, nullptr, nullptr};
+    const int levelToStage[][2] = {{1, 1}, {2, 3}, {3, 3}, {4, 1}, {5, 1}, {10, 1}};
+    for (const auto& c : levelToStage) {
+        designer->Initialise(c[0]);
+        EXPECT_EQ(designer->levelIndex, c[1]) << "level " << c[0];
+        EXPECT_NE(designer->StageObject(), nullptr) << "level " << c[0] << " has a stage";
+    }
+}
+
+// The game as a player starts it, on an asset folder of the test's own.
+class StageStartTest : public StageSetTest {
+  public:
+    app_test::GameRun Run() {
+        fs::create_directory_symlink(std::string(JR_TEST_BINARY_DIR) + "/assets/fonts",
+                                     dir_.File("fonts"));
+        return app_test::RunGameProcess({"--autoplay", "--frames", "900", "--seed", "4",
+                                         "--data-dir", dir_.File("data"), "--summary"},
+                                        {"-u DISPLAY", "-u WAYLAND_DISPLAY", "ALSOFT_DRIVERS=null",
+                                         "JR_ASSET_ROOT=" + dir_.Path()},
+                                        dir_.Path());
+    }
+};
+
+TEST_F(StageStartTest, WithNoUsableStageTheGameStopsAtStartWithCodeTwo) {
+    WriteList({"stage1.json"});
+    Write("stage1.json", "{\"length\": 100,\n\"finishZ\": }");
+    app_test::GameRun run = Run();
+    EXPECT_EQ(run.exitCode, 2) << run.err;
+    EXPECT_NE(run.err.find("stage1.json: line 2, column 12: not valid JSON"), std::string::npos)
+        << run.err;
+    EXPECT_FALSE(fs::exists(dir_.File("data/prefs.json"))) << "nothing ran";
+}
+
+TEST_F(StageStartTest, AnUnusableFirstStageIsPassedOverAndTheLevelsPlay) {
+    WriteList({"stage1.json", "stage2.json"});
+    fs::create_directory(dir_.File("stages/stage1.json"));
+    std::ifstream shipped(platform::AssetPath("stages/stage1.json"));
+    Write("stage2.json", std::string(std::istreambuf_iterator<char>(shipped), {}));
+    app_test::GameRun run = Run();
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("stage 1 cannot be played: stage1.json: a folder, not a file"),
+              std::string::npos)
+        << run.err;
+    EXPECT_EQ(run.Summary()["gameStart"], true) << "the bot is playing stage 2: " << run.out;
+}
+
+}  // namespace
