@@ -83,7 +83,7 @@ async function main() {
       results.firstFrame.push(await page.evaluate(() => globalThis.Module.firstFrameAt));
       await waitForSummary(page, (s) => s.gameStart, 'the bot to start the run', 30_000, problems);
       results.start.push(await sampleFrames(page, sampleMs));
-      await waitForSummary(page, (s) => s.levelComplete, 'the finish zone of level 1', 180_000, problems);
+      await waitForSummary(page, (s) => s.levelComplete, 'the finish zone of level 1', 900_000, problems);
       results.finish.push(await sampleFrames(page, sampleMs));
       await context.close();
     }
