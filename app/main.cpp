@@ -48,10 +48,15 @@ int main(int argc, char** argv) {
     app.add_option("--replay", options.replayFile, "Play back a recorded replay")
         ->check(CLI::ExistingFile);
     app.add_flag("--autoplay", options.autoplay, "Let the bot play through the pointer");
-    app.add_option("--screenshot", options.screenshotFile,
-                   "Write a PNG of frame --at-frame and exit");
-    app.add_option("--at-frame", options.screenshotFrame, "Frame for --screenshot")
-        ->check(PositiveWholeNumber);
+    // Each is useless without the other (a shot of frame 1 is the loading screen), so either
+    // alone is refused rather than dropped.
+    CLI::Option* screenshot = app.add_option("--screenshot", options.screenshotFile,
+                                             "Write a PNG of frame --at-frame and exit");
+    CLI::Option* atFrame =
+        app.add_option("--at-frame", options.screenshotFrame, "Frame for --screenshot")
+            ->check(PositiveWholeNumber);
+    screenshot->needs(atFrame);
+    atFrame->needs(screenshot);
     app.add_flag("--summary", options.summary, "Print a JSON summary of the final state");
     app.add_option("--width", options.width, "Window width in pixels")
         ->check(CLI::Range(64, 16384));

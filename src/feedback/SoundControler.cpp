@@ -1,5 +1,7 @@
 #include "feedback/SoundControler.h"
 
+#include "feedback/Vibration.h"
+
 #include "platform/core/Engine.h"
 
 namespace game {
@@ -22,6 +24,10 @@ void SoundControler::OnStart() {
     instance = this;
     GetEngine().DontDestroyOnLoad(Owner());
     settings = std::make_shared<Settings>();
+    // The haptics package starts on; a player who switched vibration off keeps it off.
+    if (!settings->HapticStatus()) {
+        Vibration::TapHapticOff();
+    }
 }
 
 platform::AudioSource* SoundControler::FindSource(const std::string& name) const {

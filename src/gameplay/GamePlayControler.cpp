@@ -56,8 +56,12 @@ void GamePlayControler::OnCreate() {
     });
 }
 
+void GamePlayControler::OnStart() {
+    firstFrame_ = GetTime().frameCount;
+}
+
 void GamePlayControler::OnUpdate() {
-    if (!GetInput().GetMouseButtonDown(0)) {
+    if (!GetInput().GetMouseButtonDown(0) || GetTime().frameCount == firstFrame_) {
         return;
     }
     if (gameStart) {

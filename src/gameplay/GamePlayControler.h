@@ -33,11 +33,15 @@ class GamePlayControler : public platform::Component {
     bool GameStartLatched() const { return gameStart; }
 
     void OnCreate() override;
+    void OnStart() override;
     void OnUpdate() override;
 
   private:
     platform::Ref<LevelDesigner> levelDesigner;
     bool gameStart = false;
+    // The scene's first frame: a press seen then was made before the level was ever on
+    // screen (during the loading screen, or the slow frame that swapped the scenes in).
+    long firstFrame_ = 0;
 };
 
 }  // namespace game

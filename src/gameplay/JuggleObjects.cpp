@@ -118,9 +118,14 @@ void JuggleObjects::AddObjects(const platform::Color& col, int count) {
 void JuggleObjects::Shoot(int type, int count) {
     platform::Transform& ring = GetTransform();
     for (int k = 0; k < count; ++k) {
-        const int n = ring.ChildCount();
+        // A ball fired earlier in this frame is still a child until the frame ends: fire the
+        // last one not yet on its way out, and stop when none is left.
+        int n = ring.ChildCount();
+        while (n > 0 && ring.GetChild(n - 1).Object().PendingDestroy()) {
+            --n;
+        }
         if (n == 0) {
-            continue;
+            break;
         }
         platform::Vector3 p = ring.Position();
         platform::Vector3 s = GetCenterPosition();

@@ -34,9 +34,9 @@ bool Obstacle::Counts(int ballType) const {
 void Obstacle::OnCreate() {
     if (static_cast<int>(materials.size()) < kMaterialSlots) {
         if (!materials.empty()) {
-            platform::Log::Warning("Obstacle '" + Owner().Name() + "' has " +
-                                   std::to_string(materials.size()) +
-                                   " materials, needs 4; it keeps its own look");
+            platform::Log::Debug("Obstacle '" + Owner().Name() + "' has " +
+                                 std::to_string(materials.size()) +
+                                 " materials, needs 4; it keeps its own look");
         }
         return;
     }

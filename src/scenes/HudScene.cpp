@@ -169,7 +169,7 @@ void BuildTopBar(SceneObject& canvas, game::MainMenuControler& menu, HudParts& p
                45);
     menu.levelText = &AddLabel(canvas, "LevelText", kTop, {340, 90}, {0, -90}, "Level 1", 64);
 
-    SceneObject& progress = layout::CreateAt(canvas, "LevelProgress", kTop, {480, 110}, {0, -200});
+    SceneObject& progress = layout::CreateAt(canvas, "LevelProgress", kTop, {480, 110}, {0, -210});
     AddBacking(progress, {480, 110}, 55);
     for (int i = 0; i < game::MainMenuControler::kLevelsPerGroup; ++i) {
         SceneObject& slot = layout::CreateAt(progress, "Slot" + std::to_string(i + 1),
@@ -180,9 +180,9 @@ void BuildTopBar(SceneObject& canvas, game::MainMenuControler& menu, HudParts& p
     }
     menu.levelProgressContainer = &progress;
     // Beside the markers, not among them: every child of the container is a slot.
-    AddPicture(layout::CreateAt(canvas, "CurLevelBadge", kTop, {84, 84}, {-350, -200}),
+    AddPicture(layout::CreateAt(canvas, "CurLevelBadge", kTop, {84, 84}, {-350, -210}),
                CircleSprite(84), kBadgeColor);
-    menu.curLevel = &AddLabel(canvas, "CurLevel", kTop, {100, 80}, {-350, -200}, "1", 52);
+    menu.curLevel = &AddLabel(canvas, "CurLevel", kTop, {100, 80}, {-350, -210}, "1", 52);
 
     SceneObject& score = layout::CreateAt(canvas, "Score", {0.0f, 1.0f}, {260, 120}, {150, -90});
     AddBacking(score, {260, 120}, 40);
@@ -200,10 +200,11 @@ void BuildTopBar(SceneObject& canvas, game::MainMenuControler& menu, HudParts& p
     parts.coinContainer = &balance;
 }
 
-// The skip button at the right, below the balance and the markers, with its price by a coin.
+// The skip button at the right, with its price by a coin: it ends the right column, under the
+// balance and the menus' gear and cart (kRightColumnY).
 void BuildSkipButton(SceneObject& canvas, HudParts& parts) {
     SceneObject& skip =
-        layout::CreateAt(canvas, "SkipButton", {1.0f, 1.0f}, {260, 120}, {-150, -330});
+        layout::CreateAt(canvas, "SkipButton", {1.0f, 1.0f}, {260, 120}, {-150, kRightColumnY[2]});
     AddPillButton(skip, {260, 120}, kSkipColor);
     AddLabel(skip, "Label", {0.5f, 0.7f}, {240, 60}, {0, 0}, "Skip", 44);
     parts.skipButton = skip.AddComponent<game::SkipLevelButton>();
@@ -290,9 +291,18 @@ ResultPanel BuildResultPanel(SceneObject& canvas, const std::string& name, const
     return result;
 }
 
-// Two halves closing the view at first; they shrink away from the centre. Taps pass through.
+// Two halves closing the view at first; they shrink away from the centre. While it is up the
+// buttons under it do not act: a clear band over the top of the screen, where all of them
+// sit, takes their presses. Below it a press reaches the track and its steering stick.
 game::StartGame* BuildStartOverlay(SceneObject& canvas) {
     SceneObject& overlay = layout::CreateStretched(canvas, "StartOverlay");
+    const float bandHeight = -kRightColumnY[2] + 100.0f;
+    layout::AddImage(layout::CreateChild(overlay, "ButtonGuard",
+                                         {.anchorMin = {0.0f, 1.0f},
+                                          .anchorMax = {1.0f, 1.0f},
+                                          .sizeDelta = {0.0f, bandHeight},
+                                          .pivot = {0.5f, 1.0f}}),
+                     platform::colors::clear);
     auto half = [&overlay](const std::string& name, int origin) -> ui::Image& {
         ui::Image& image = AddDecoration(layout::CreateStretched(overlay, name), kOverlayColor);
         image.type = ui::ImageType::Filled;

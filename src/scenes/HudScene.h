@@ -34,6 +34,10 @@ struct HudParts {
     platform::ui::Text* skipPrice = nullptr;
 };
 
+// The right column under the coin balance, top to bottom: the centres (from the top edge, in
+// reference units) of the gear, the cart and the skip button, spaced so none touches another.
+inline constexpr float kRightColumnY[3] = {-220.0f, -370.0f, -510.0f};
+
 // Draw order of the HUD canvas: over the gameplay view and its joystick.
 inline constexpr int kHudSortOrder = 10;
 

@@ -18,6 +18,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiLayout.h"
+#include "scenes/HudScene.h"
 #include "scenes/LookSprites.h"
 #include "scenes/ShopItems.h"
 #include "scenes/SpriteCache.h"
@@ -155,7 +156,7 @@ SettingsParts AddSettings(SceneObject& canvas) {
     SettingsParts parts;
     ui::Button& gear = IconButton(canvas, "SettingsButton",
                                   CachedSprite("gear", [] { return platform::Sprites::Gear(128); }),
-                                  {1.0f, 1.0f}, 140.0f, {-100.0f, -260.0f});
+                                  {1.0f, 1.0f}, 140.0f, {-100.0f, kRightColumnY[0]});
     parts.button = gear.Owner().AddComponent<game::SettingsButton>();
 
     SceneObject* panel = nullptr;
@@ -333,7 +334,7 @@ ShopParts AddShop(SceneObject& canvas, const MenuLinks& links) {
     ui::Button& cart =
         IconButton(canvas, "CartButton",
                    CachedSprite("cart", [] { return platform::Sprites::ShoppingCart(128); }),
-                   {1.0f, 1.0f}, 140.0f, {-100.0f, -430.0f});
+                   {1.0f, 1.0f}, 140.0f, {-100.0f, kRightColumnY[1]});
     parts.button = cart.Owner().AddComponent<game::CartButton>();
 
     SceneObject* panel = nullptr;

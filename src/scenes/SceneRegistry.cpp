@@ -3,6 +3,7 @@
 #include "platform/core/AssetRoot.h"
 #include "platform/core/SceneManager.h"
 #include "scenes/GameplayScene.h"
+#include "scenes/HudLayers.h"
 #include "scenes/HudScene.h"
 #include "scenes/MenuPanels.h"
 #include "scenes/ShowroomScene.h"
@@ -31,13 +32,13 @@ void RegisterGameScenes(platform::SceneManager& scenes, std::shared_ptr<const St
     // Process start: sound player, services and the loading screen; and the HUD that every
     // gameplay scene gets in its slot.
     scenes.Register(kStartupSceneName, BuildStartupScene);
-    // The menus go in after the HUD so that their panels lie over it.
+    // The menus go in after the HUD; then every panel is laid over the buttons.
     SetGameplayHudBuilder([](platform::SceneBuild&, platform::SceneObject& hud) {
         HudParts parts = BuildHud(hud);
         MenuLinks links;
         links.startupContainer = parts.menu->startupContainer.Get();
         links.hud = parts.menu;
-        AddMenus(hud, links);
+        StackHudLayers(parts, AddMenus(hud, links));
     });
 
     // The showroom that the look selection panel opens.

@@ -1,5 +1,6 @@
 #pragma once
-// Thin wrappers over the preference store, plus the registry-level way to end a level.
+// Thin wrappers over the preference store, the registry-level way to end a level, and two
+// conversions between a heading in degrees and a direction in the horizontal X-Z plane.
 //
 // The store is a process-wide service installed once at start-up with SetStore; its owner keeps
 // it alive for the whole process. Calling a wrapper before a store is installed is a programming
@@ -10,6 +11,7 @@
 
 #include <string>
 
+#include "platform/core/Math.h"
 #include "platform/services/PreferenceStore.h"
 
 namespace game {
@@ -35,6 +37,13 @@ class StaticMethods {
     // Sets LevelComplete on the registry's game state, touching nothing else. The registry must
     // have been filled by the gameplay bootstrap; an empty slot aborts with a message.
     static void LevelCompleteUpdate();
+
+    // The unit vector (cos a, 0, sin a) of `angle` degrees: 0 points along +X, 90 along +Z.
+    // Any angle is taken as it is (450 gives what 90 gives).
+    static platform::Vector3 GetVectorFromAngle(float angle);
+    // The heading of `dir` in degrees, in [0, 360), measured from +X towards +Z; only the
+    // direction counts (y only through the length). A zero vector gives 0.
+    static float GetAngleFromVectorFloat(const platform::Vector3& dir);
 };
 
 }  // namespace game

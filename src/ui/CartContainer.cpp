@@ -1,5 +1,6 @@
 #include "ui/CartContainer.h"
 
+#include "state/GameControler.h"
 #include "ui/MenuHud.h"
 
 namespace game {
@@ -41,7 +42,11 @@ void CartContainer::OnStart() {
 
 void CartContainer::ClosePannel() {
     Owner().SetActive(false);
-    SetShown(startupContainer, true);
+    // Opening hid the start-up group; it comes back only while the run has not begun.
+    std::shared_ptr<GameControler> state = MenuHud::GameState(menuControler);
+    if (!state || !state->GameStart()) {
+        SetShown(startupContainer, true);
+    }
     MenuHud::TouchFeedback(menuControler);
 }
 

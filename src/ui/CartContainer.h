@@ -1,8 +1,8 @@
 #pragma once
 // The shop panel: a close button and two tabs, one for runner skins (objectContainer) and one
-// for ball styles (ballContainer). Closing hides the panel and brings back the start-up screen
-// group that opening it hid; a tab shows its own content and hides the other's. Every button
-// gives the menus' touch feedback.
+// for ball styles (ballContainer). Closing hides the panel and, before the run has begun, brings
+// back the start-up screen group that opening it hid; a tab shows its own content and hides the
+// other's. Every button gives the menus' touch feedback.
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"

@@ -11,6 +11,11 @@ void SettingsShortcut::OnUpdate() {
     if (!GetInput().GetKeyDown(platform::Key::Escape)) {
         return;
     }
+    for (const platform::Ref<platform::SceneObject>& blocker : blockers) {
+        if (blocker && blocker->ActiveInHierarchy()) {
+            return;
+        }
+    }
     SettingsContainer* open = panel.Get();
     if (open && open->Owner().ActiveInHierarchy()) {
         open->ClosePannel();

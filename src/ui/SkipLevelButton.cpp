@@ -14,6 +14,7 @@ void SkipLevelButton::OnStart() {
     button = GetComponent<platform::ui::Button>();
     gamePlayControler = GetEngine().FindObjectOfType<GamePlayControler>();
     menuControler = GetEngine().FindObjectOfType<MainMenuControler>();
+    shownAt_ = GetTime().unscaledTime;
     if (button) {
         button->AddListener(*this, &SkipLevelButton::SkipLevel);
     }
@@ -34,6 +35,9 @@ void SkipLevelButton::OnUpdate() {
 
 void SkipLevelButton::SkipLevel() {
     if (!gamePlayControler || !gamePlayControler->gameControler) {
+        return;
+    }
+    if (GetTime().unscaledTime - shownAt_ < kArmingSeconds) {
         return;
     }
     GameControler& state = *gamePlayControler->gameControler;

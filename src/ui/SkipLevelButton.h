@@ -3,6 +3,8 @@
 // and above, from the first frame until the level ends; once hidden it stays hidden for the scene
 // load. A skip with too few coins does nothing; a skip stores the next level and the reduced
 // balance, reports "Level Skipped" with the new level and loads "MainGamePlay".
+// Presses in the button's first kArmingSeconds (real time) do nothing: the new level's button
+// stands where the old one was, and the second tap of a double tap must not buy a second skip.
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
@@ -20,6 +22,7 @@ class SkipLevelButton : public platform::Component {
   public:
     static constexpr const char* kSkipScene = "MainGamePlay";
     static constexpr int kFirstSkippableLevel = 3;
+    static constexpr double kArmingSeconds = 0.5;
 
     platform::Ref<platform::ui::Button> button;
     platform::Ref<GamePlayControler> gamePlayControler;
@@ -31,6 +34,8 @@ class SkipLevelButton : public platform::Component {
 
   private:
     void SkipLevel();
+
+    double shownAt_ = 0.0;
 };
 
 }  // namespace game

@@ -15,6 +15,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "support/GameplayFixture.h"
+#include "support/KeepGlDriversLoaded.h"
 
 namespace {
 

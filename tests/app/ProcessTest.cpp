@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "app/GameProcess.h"
@@ -48,6 +49,26 @@ TEST(ProcessTest, ScreenshotFrameAfterTheLastFrameIsRefused) {
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.err.find("--at-frame 20"), std::string::npos) << run.err;
     EXPECT_FALSE(std::filesystem::exists(dir.File("s.png")));
+}
+
+TEST(ProcessTest, ScreenshotAndItsFrameAloneAreRefusedWithOneMessage) {
+    platform::testing::TempDir dir;
+    const struct {
+        std::vector<std::string> flags;
+        const char* mention;
+    } cases[] = {
+        {{"--screenshot", dir.File("s.png")}, "--at-frame"},
+        {{"--at-frame", "20"}, "--screenshot"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = {"--headless", "--data-dir", dir.Path(), "--frames", "30"};
+        args.insert(args.end(), c.flags.begin(), c.flags.end());
+        GameRun run = RunGameProcess(args, {"-u DISPLAY"}, dir.Path());
+        EXPECT_EQ(run.exitCode, 2) << c.flags[0];
+        EXPECT_NE(run.err.find(c.mention), std::string::npos) << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        EXPECT_FALSE(std::filesystem::exists(dir.File("s.png")));
+    }
 }
 
 TEST(ProcessTest, NoSoundDeviceInAWindowIsSaidOnceAndIsNoError) {

@@ -2,47 +2,54 @@
 
 #include <gtest/gtest.h>
 
-#include "feedback/support/RecordingHaptics.h"
+#include "platform/services/RecordingHaptics.h"
 #include "state/Settings.h"
-#include "state/support/MemoryPreferenceStore.h"
+#include "support/StateStore.h"
 
 namespace game {
 namespace {
 
-using Labels = std::vector<std::string>;
+using platform::HapticKind;
+using platform::HapticRequest;
+using Requests = std::vector<HapticRequest>;
+
+HapticRequest Haptic(HapticKind kind) {
+    return {HapticRequest::Type::Haptic, kind};
+}
+const HapticRequest kVibration{HapticRequest::Type::Vibration};
 
 class VibrationTest : public ::testing::Test {
   protected:
     void SetUp() override { Vibration::SetHaptics(&haptics); }
     void TearDown() override { Vibration::SetHaptics(nullptr); }
-    testing::RecordingHaptics haptics;
+    platform::RecordingHaptics haptics;
 };
 
 struct Forwarding {
     const char* name;
     void (*operation)();
-    const char* request;
+    HapticRequest request;
 };
 
 const Forwarding kForwarding[] = {
-    {"TapVibrate", &Vibration::TapVibrate, "Vibrate"},
-    {"TapVibrateCustom", &Vibration::TapVibrateCustom, "Vibrate"},
-    {"TapSelectionVibrate", &Vibration::TapSelectionVibrate, "Selection"},
-    {"TapSucessVibrate", &Vibration::TapSucessVibrate, "Success"},
-    {"TapFailureVibrate", &Vibration::TapFailureVibrate, "Failure"},
-    {"TapLightImpact", &Vibration::TapLightImpact, "LightImpact"},
-    {"TapMediumImpact", &Vibration::TapMediumImpact, "MediumImpact"},
-    {"TapHeavyImpact", &Vibration::TapHeavyImpact, "HeavyImpact"},
-    {"TapRigidImpact", &Vibration::TapRigidImpact, "RigidImpact"},
-    {"TapWarningVibration", &Vibration::TapWarningVibration, "Warning"},
-    {"TapSoftVibration", &Vibration::TapSoftVibration, "SoftImpact"},
+    {"TapVibrate", &Vibration::TapVibrate, kVibration},
+    {"TapVibrateCustom", &Vibration::TapVibrateCustom, kVibration},
+    {"TapSelectionVibrate", &Vibration::TapSelectionVibrate, Haptic(HapticKind::Selection)},
+    {"TapSucessVibrate", &Vibration::TapSucessVibrate, Haptic(HapticKind::Success)},
+    {"TapFailureVibrate", &Vibration::TapFailureVibrate, Haptic(HapticKind::Failure)},
+    {"TapLightImpact", &Vibration::TapLightImpact, Haptic(HapticKind::LightImpact)},
+    {"TapMediumImpact", &Vibration::TapMediumImpact, Haptic(HapticKind::MediumImpact)},
+    {"TapHeavyImpact", &Vibration::TapHeavyImpact, Haptic(HapticKind::HeavyImpact)},
+    {"TapRigidImpact", &Vibration::TapRigidImpact, Haptic(HapticKind::RigidImpact)},
+    {"TapWarningVibration", &Vibration::TapWarningVibration, Haptic(HapticKind::Warning)},
+    {"TapSoftVibration", &Vibration::TapSoftVibration, Haptic(HapticKind::SoftImpact)},
 };
 
 TEST_F(VibrationTest, EachOperationMakesExactlyItsOneRequest) {
     for (const Forwarding& f : kForwarding) {
-        haptics.calls.clear();
+        haptics.Clear();
         f.operation();
-        EXPECT_EQ(haptics.calls, Labels{f.request}) << f.name;
+        EXPECT_TRUE(haptics.Delivered() == Requests{f.request}) << f.name;
     }
 }
 
@@ -50,18 +57,20 @@ TEST_F(VibrationTest, RequestsInOneFrameAreAllPassedOn) {
     Vibration::TapMediumImpact();
     Vibration::TapMediumImpact();
     Vibration::TapSelectionVibrate();
-    EXPECT_EQ(haptics.delivered, (Labels{"MediumImpact", "MediumImpact", "Selection"}));
+    EXPECT_TRUE(haptics.Delivered() ==
+                (Requests{Haptic(HapticKind::MediumImpact), Haptic(HapticKind::MediumImpact),
+                          Haptic(HapticKind::Selection)}));
 }
 
+// The confirmation is felt: the switch goes on before it, not after.
 TEST_F(VibrationTest, HapticOnSwitchesOnFirstThenConfirmsOnce) {
     Vibration::TapHapticOff();
-    haptics.calls.clear();
-    haptics.delivered.clear();
+    haptics.Clear();
 
     Vibration::TapHapticOn();
 
-    EXPECT_EQ(haptics.calls, (Labels{"switch on", "Success"}));
-    EXPECT_EQ(haptics.delivered, Labels{"Success"});
+    EXPECT_TRUE(haptics.HapticsActive());
+    EXPECT_TRUE(haptics.Delivered() == Requests{Haptic(HapticKind::Success)});
 }
 
 TEST_F(VibrationTest, HapticOffDropsEverythingUntilSwitchedOnAgain) {
@@ -70,20 +79,22 @@ TEST_F(VibrationTest, HapticOffDropsEverythingUntilSwitchedOnAgain) {
     for (const Forwarding& f : kForwarding) {
         f.operation();
     }
-    EXPECT_TRUE(haptics.delivered.empty());
+    EXPECT_TRUE(haptics.Delivered().empty());
 
     Vibration::TapHapticOn();
     Vibration::TapMediumImpact();
-    EXPECT_EQ(haptics.delivered, (Labels{"Success", "MediumImpact"}));
+    EXPECT_TRUE(haptics.Delivered() ==
+                (Requests{Haptic(HapticKind::Success), Haptic(HapticKind::MediumImpact)}));
 }
 
-// The stored vibration switch is only applied when the player toggles it in the settings panel.
-TEST_F(VibrationTest, StoredSwitchOffDoesNotSilenceAFreshStart) {
-    testing::ScopedMemoryStore scoped;
+// Requests do not read the stored switch: the sound player hands it to the package at start
+// and the settings panel when the player toggles it.
+TEST_F(VibrationTest, RequestsDoNotReadTheStoredSwitch) {
+    testsupport::ScopedStateStore scoped;
     Settings settings;
     settings.SetHapticStatus(false);
     Vibration::TapMediumImpact();
-    EXPECT_EQ(haptics.delivered, Labels{"MediumImpact"});
+    EXPECT_TRUE(haptics.Delivered() == Requests{Haptic(HapticKind::MediumImpact)});
 }
 
 TEST(VibrationWithoutHapticsTest, RequestsAreDroppedSilently) {

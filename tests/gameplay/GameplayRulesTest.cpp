@@ -88,6 +88,26 @@ TEST_F(Ring, AShotLeavesASmallerEvenlySpacedRingNextFrame) {
     EXPECT_NEAR(ring->ballAngle[2], 4 * 3.1415927f / 3, 1e-5f);
 }
 
+TEST_F(Ring, AShotOfSeveralFiresThatManyDifferentBallsAndNoMoreThanTheRingHolds) {
+    const struct {
+        int balls, count, shots, left;
+    } cases[] = {{5, 3, 3, 2}, {2, 5, 2, 0}, {4, 1, 1, 3}};
+    for (const auto& c : cases) {
+        ring->DestroyAllBalls();
+        f.Step(2);
+        for (game::Ball* shot : f.engine.FindObjectsOfType<game::Ball>()) {
+            f.engine.DestroyImmediate(&shot->Owner());
+        }
+        ring->AddObjects(platform::colors::blue, c.balls);
+        f.Step(2);
+        ring->Shoot(2, c.count);
+        EXPECT_EQ(f.engine.FindObjectsOfType<game::Ball>().size(), static_cast<size_t>(c.shots))
+            << c.balls << " balls, shoot " << c.count;
+        f.Step(2);
+        EXPECT_EQ(Balls(), c.left) << c.balls << " balls, shoot " << c.count;
+    }
+}
+
 TEST_F(Ring, ADropReleasesEveryBallAndTheNextAddTrimsTheLists) {
     ring->AddObjects(platform::colors::red, 5);
     f.Step(3);

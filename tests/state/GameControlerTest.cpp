@@ -2,15 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include "state/support/MemoryPreferenceStore.h"
+#include "support/StateStore.h"
 
 namespace game {
 namespace {
 
 class GameControlerTest : public ::testing::Test {
   protected:
-    testing::ScopedMemoryStore scoped;
-    testing::MemoryPreferenceStore& store = scoped.store;
+    testsupport::ScopedStateStore scoped;
+    testsupport::CountingStore& store = scoped.store;
 };
 
 TEST_F(GameControlerTest, NewObjectOnEmptyStoreReadsDefaultsAndWritesNothing) {
@@ -152,7 +152,7 @@ TEST(GameControlerPhaseTest, GameStartedNeedsStartAndNoStopFlag) {
         {true, false, false, false, true, true, true, true},
         {false, false, false, false, true, true, true, false},
     };
-    testing::ScopedMemoryStore scoped;
+    testsupport::ScopedStateStore scoped;
     for (size_t i = 0; i < std::size(cases); ++i) {
         const Case& c = cases[i];
         GameControler game;

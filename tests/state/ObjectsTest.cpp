@@ -3,15 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "state/Constants.h"
-#include "state/support/MemoryPreferenceStore.h"
+#include "support/StateStore.h"
 
 namespace game {
 namespace {
 
 class ObjectsTest : public ::testing::Test {
   protected:
-    testing::ScopedMemoryStore scoped;
-    testing::MemoryPreferenceStore& store = scoped.store;
+    testsupport::ScopedStateStore scoped;
+    testsupport::CountingStore& store = scoped.store;
 };
 
 TEST_F(ObjectsTest, EmptyStoreSelectsObjectZeroWithoutWriting) {

@@ -2,15 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include "state/support/MemoryPreferenceStore.h"
+#include "support/StateStore.h"
 
 namespace game {
 namespace {
 
 class PlayerDataTest : public ::testing::Test {
   protected:
-    testing::ScopedMemoryStore scoped;
-    testing::MemoryPreferenceStore& store = scoped.store;
+    testsupport::ScopedStateStore scoped;
+    testsupport::CountingStore& store = scoped.store;
 };
 
 struct FloatKey {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "state/support/MemoryPreferenceStore.h"
+#include "support/StateStore.h"
 
 namespace game {
 namespace {
@@ -20,8 +20,8 @@ const Switch kSwitches[] = {
 
 class SettingsTest : public ::testing::Test {
   protected:
-    testing::ScopedMemoryStore scoped;
-    testing::MemoryPreferenceStore& store = scoped.store;
+    testsupport::ScopedStateStore scoped;
+    testsupport::CountingStore& store = scoped.store;
 };
 
 TEST_F(SettingsTest, MissingSwitchReadsOnWithoutCreatingAKey) {

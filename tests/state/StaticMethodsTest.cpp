@@ -4,15 +4,15 @@
 
 #include "state/GameControler.h"
 #include "state/StaticVariables.h"
-#include "state/support/MemoryPreferenceStore.h"
+#include "support/StateStore.h"
 
 namespace game {
 namespace {
 
 class StaticMethodsTest : public ::testing::Test {
   protected:
-    testing::ScopedMemoryStore scoped;
-    testing::MemoryPreferenceStore& store = scoped.store;
+    testsupport::ScopedStateStore scoped;
+    testsupport::CountingStore& store = scoped.store;
 };
 
 TEST_F(StaticMethodsTest, MissingKeyReadsAsZeroFalseAndAbsent) {
@@ -64,6 +64,41 @@ TEST_F(StaticMethodsTest, LevelCompleteUpdateSetsOnlyThatFlag) {
     EXPECT_EQ(game.Multiplyer(), 1);
     EXPECT_EQ(store.Writes(), writesBefore);
     StaticVariables::gameControler.reset();
+}
+
+TEST(AngleAndVector, HeadingsTurnIntoUnitVectorsInTheGroundPlane) {
+    const struct {
+        float angle;
+        platform::Vector3 vector;
+    } cases[] = {{0, {1, 0, 0}},    {90, {0, 0, 1}},  {180, {-1, 0, 0}},
+                 {270, {0, 0, -1}}, {450, {0, 0, 1}}, {-90, {0, 0, -1}}};
+    for (const auto& c : cases) {
+        const platform::Vector3 v = StaticMethods::GetVectorFromAngle(c.angle);
+        EXPECT_NEAR(v.x, c.vector.x, 1e-5f) << c.angle;
+        EXPECT_EQ(v.y, 0.0f) << c.angle;
+        EXPECT_NEAR(v.z, c.vector.z, 1e-5f) << c.angle;
+    }
+    EXPECT_EQ(StaticMethods::GetVectorFromAngle(0), platform::Vector3(1, 0, 0));
+}
+
+TEST(AngleAndVector, DirectionsTurnIntoHeadingsFromZeroUpToButNotIncluding360) {
+    const struct {
+        platform::Vector3 vector;
+        float angle;
+    } cases[] = {{{0, 0, -1}, 270}, {{-1, 5, 0}, 180},   {{0, 0, 0}, 0}, {{2, 0, 0}, 0},
+                 {{0, 3, 0}, 0},    {{1, 0, -1e-9f}, 0}, {{1, 0, 1}, 45}};
+    for (const auto& c : cases) {
+        const float a = StaticMethods::GetAngleFromVectorFloat(c.vector);
+        EXPECT_NEAR(a, c.angle, 1e-3f) << c.vector.x << "," << c.vector.y << "," << c.vector.z;
+        EXPECT_GE(a, 0.0f);
+        EXPECT_LT(a, 360.0f);
+    }
+    for (float angle = 0.0f; angle < 360.0f; angle += 7.5f) {
+        EXPECT_NEAR(
+            StaticMethods::GetAngleFromVectorFloat(StaticMethods::GetVectorFromAngle(angle)), angle,
+            2e-3f)
+            << "inverse at " << angle;
+    }
 }
 
 // Death tests need a child process; builds without one (WebAssembly under node) leave them out.

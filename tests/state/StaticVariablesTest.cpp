@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "state/support/MemoryPreferenceStore.h"
+#include "support/StateStore.h"
 
 namespace game {
 namespace {
@@ -29,7 +29,7 @@ class StaticVariablesTest : public ::testing::Test {
         StaticVariables::playerData.reset();
         SceneBootstrap::processSettings.reset();
     }
-    testing::ScopedMemoryStore scoped;
+    testsupport::ScopedStateStore scoped;
 };
 
 TEST_F(StaticVariablesTest, EachLoadBringsNewGameStateAndKeepsSettings) {

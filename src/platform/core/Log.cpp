@@ -10,6 +10,8 @@ LogLevel g_minimum = LogLevel::Info;
 
 const char* Prefix(LogLevel level) {
     switch (level) {
+        case LogLevel::Debug:
+            return "debug";
         case LogLevel::Info:
             return "info";
         case LogLevel::Warning:
@@ -21,6 +23,9 @@ const char* Prefix(LogLevel level) {
 }
 }  // namespace
 
+void Log::Debug(const std::string& text, const char* file, int line) {
+    Write(LogLevel::Debug, text, file, line);
+}
 void Log::Info(const std::string& text, const char* file, int line) {
     Write(LogLevel::Info, text, file, line);
 }

@@ -2,6 +2,8 @@
 // The engine's warning log: one line per message on standard error, with a level and the file
 // and line that wrote it ("juggle-runner warning [src/scenes/TrackPieces.cpp:69]: ...").
 // Tests capture messages with Log::Capture to check what a piece of code reported.
+// Debug messages are diagnostics for developers (a scene set up oddly, say): they stay out of
+// the normal output unless the minimum level is lowered to Debug; captures always see them.
 
 #include <functional>
 #include <string>
@@ -9,7 +11,7 @@
 
 namespace platform {
 
-enum class LogLevel { Info, Warning, Error };
+enum class LogLevel { Debug, Info, Warning, Error };
 
 struct LogMessage {
     LogLevel level = LogLevel::Info;
@@ -22,6 +24,8 @@ class Log {
   public:
     // The defaults take the caller's file and line (the builtins both compilers offer, since
     // <source_location> is not in every standard library we build with).
+    static void Debug(const std::string& text, const char* file = __builtin_FILE(),
+                      int line = __builtin_LINE());
     static void Info(const std::string& text, const char* file = __builtin_FILE(),
                      int line = __builtin_LINE());
     static void Warning(const std::string& text, const char* file = __builtin_FILE(),
@@ -31,7 +35,7 @@ class Log {
     static void Write(LogLevel level, const std::string& text, const char* file = __builtin_FILE(),
                       int line = __builtin_LINE());
 
-    // Messages below this level are dropped (default: Info, all pass).
+    // Messages below this level are dropped (default: Info, all but Debug pass).
     static void SetMinimumLevel(LogLevel level);
 
     // While alive, every message is also kept here; stderr output is muted unless echo is set.

@@ -4,6 +4,7 @@
 #include "gameplay/Obstacle.h"
 #include "gameplay/SpanEnimies.h"
 #include "gameplay/Splatter.h"
+#include "platform/core/Log.h"
 #include "platform/core/Ref.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
@@ -251,6 +252,19 @@ TEST_F(ObstacleTest, ShotBallFlyingThroughPhysicsBreaksTheBlock) {
     Frames(60);
     EXPECT_FALSE(ballRef);
     EXPECT_FALSE(block);
+}
+
+TEST_F(ObstacleTest, TooFewMaterialsIsADeveloperNoteNotAWarningInThePlayersOutput) {
+    platform::Log::Capture capture;
+    // Set up as a scene would have it: the materials are in place when the block is created.
+    platform::TemplatePtr block = platform::MakeTemplate("Block", [](platform::SceneObject& root) {
+        root.AddComponent<game::Obstacle>()->materials = {
+            scenes::looks::Solid("Only", {1, 0, 0, 1})};
+    });
+    ASSERT_NE(engine.Instantiate(block, stage), nullptr);
+    Frames(1);
+    EXPECT_EQ(capture.Count(platform::LogLevel::Debug), 1u);
+    EXPECT_EQ(capture.Count(platform::LogLevel::Warning), 0u);
 }
 
 }  // namespace

@@ -15,15 +15,7 @@
 #include "platform/render/gl/GlContext.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiLayout.h"
-
-// Mesa's drivers are unloaded with dlclose, after which the leak checker misreports their
-// allocations; keeping them loaded avoids the false reports.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:swrast_dri.so\nleak:libdbus-1.so\n";
-}
-extern "C" int dlclose(void*) {
-    return 0;
-}
+#include "support/KeepGlDriversLoaded.h"
 
 namespace platform {
 namespace {

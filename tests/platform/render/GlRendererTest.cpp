@@ -14,16 +14,7 @@
 #include "platform/render/gl/GlContext.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/render/gl/GlTextureAtlas.h"
-
-// Mesa's drivers are unloaded with dlclose, after which the leak checker cannot symbolise (and
-// misreports) their allocations; keeping them loaded avoids the false reports. The software
-// rasteriser also keeps a few buffers until process exit; those are the driver's, not ours.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:swrast_dri.so\nleak:libdbus-1.so\n";
-}
-extern "C" int dlclose(void*) {
-    return 0;
-}
+#include "support/KeepGlDriversLoaded.h"
 
 namespace platform::gl {
 namespace {

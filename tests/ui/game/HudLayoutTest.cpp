@@ -1,11 +1,13 @@
-// Where the HUD puts things, on phone screens of several shapes: the top bar at the top, the
-// coin balance with its icon, the skip button apart from it, the result panels' counters and
-// buttons inside their boxes, and the start-up texts.
+// Where the HUD puts things, on phone screens of several shapes, in the real gameplay scene with
+// its menus: the top bar, the skip button and the menu buttons at the top and clear of each
+// other, the coin balance with its icon, the result panels' counters and buttons inside their
+// boxes, and the start-up texts.
 
 #include <gtest/gtest.h>
 
 #include "HudTestScene.h"
 #include "platform/ui/UiRect.h"
+#include "scenes/SceneRegistry.h"
 
 namespace {
 
@@ -40,28 +42,33 @@ class HudLayout : public ::testing::TestWithParam<Screen> {
 TEST_P(HudLayout, PlacesEveryPartOnScreenWhereAPlayerLooksForIt) {
     const Screen s = GetParam();
     HudScene hud(hudtest::StoredLevelAndCoins(3, 0));
+    scenes::RegisterGameScenes(hud.engine.Scenes());
     hud.engine.SetScreenSize(s.width, s.height);
     hud.Start();
     const UiRect screen{0.0f, 0.0f, static_cast<float>(s.width), static_cast<float>(s.height)};
     const float topBand = s.height * 0.75f;  // the top quarter
 
-    for (const char* name :
-         {"LevelText", "LevelProgress", "CurLevel", "CoinBalance", "Score", "SkipButton"}) {
+    // Everything at the top, each clear of every other: a tap on one never lands on another.
+    const char* const top[] = {"LevelText",      "LevelProgress", "CurLevel",
+                               "CoinBalance",    "Score",         "SkipButton",
+                               "SettingsButton", "CartButton",    "PlayerSelectionButton"};
+    for (const char* name : top) {
         const UiRect r = RectOf(*hud.Find(name));
         EXPECT_TRUE(Inside(r, screen)) << name;
-        EXPECT_GT(r.y, topBand) << name << " sits at the top";
+        EXPECT_GT(r.y, s.height * 0.6f) << name << " sits at the top";
     }
+    for (size_t i = 0; i < std::size(top); ++i) {
+        for (size_t j = i + 1; j < std::size(top); ++j) {
+            EXPECT_FALSE(Overlap(RectOf(*hud.Find(top[i])), RectOf(*hud.Find(top[j]))))
+                << top[i] << " and " << top[j];
+        }
+    }
+    EXPECT_FALSE(Overlap(RectOf(*hud.Find("CurLevelBadge")), RectOf(*hud.Find("LevelProgress"))));
+    EXPECT_GT(RectOf(*hud.Find("SkipButton")).Center().y, s.height * 0.667f)
+        << "the skip, last in the right column, still in the upper third";
     platform::SceneObject& balance = *hud.Find("CoinBalance");
     EXPECT_EQ(balance.Tag(), "CoinContainer");
     EXPECT_TRUE(Inside(RectOf(balance.GetTransform().Find("CoinIcon")->Object()), RectOf(balance)));
-    const char* apart[][2] = {{"CoinBalance", "SkipButton"},  {"LevelText", "LevelProgress"},
-                              {"CurLevel", "LevelProgress"},  {"LevelText", "Score"},
-                              {"LevelText", "CoinBalance"},   {"Score", "CurLevel"},
-                              {"LevelProgress", "SkipButton"}};
-    for (const auto& pair : apart) {
-        EXPECT_FALSE(Overlap(RectOf(*hud.Find(pair[0])), RectOf(*hud.Find(pair[1]))))
-            << pair[0] << " and " << pair[1];
-    }
     EXPECT_TRUE(hud.Find("SkipButton")->ActiveSelf()) << "level 3 offers the skip";
 
     EXPECT_EQ(hud.TextOf("TapToStart"), "Tap to start");

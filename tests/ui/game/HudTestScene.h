@@ -23,7 +23,7 @@
 #include "state/Constants.h"
 #include "state/StaticMethods.h"
 #include "state/StaticVariables.h"
-#include "support/TestServices.h"
+#include "support/ScriptedGame.h"
 #include "ui/MainMenuControler.h"
 
 namespace hudtest {
@@ -40,39 +40,20 @@ inline void BuildTestGameplay(platform::SceneBuild& build) {
     scenes::BuildHud(scene.CreateObject("Hud"));
 }
 
-class HudScene {
+class HudScene : public testsupport::ScriptedGame {
   public:
-    explicit HudScene(platform::PreferenceValues stored = {})
-        : services(std::move(stored)),
-          engine(platform::EngineConfig{7, 1080, 1920}),
-          pointer(std::make_shared<uitest::ScriptedPointer>()) {
-        services.Install(engine);
-        engine.GetInput().SetSource(pointer);
+    explicit HudScene(platform::PreferenceValues stored = {}) : ScriptedGame(7, std::move(stored)) {
         engine.Scenes().Register("Brimvale", BuildTestGameplay);
         engine.Scenes().Register("MainGamePlay", BuildTestGameplay);
     }
-    ~HudScene() { engine.Scenes().UnloadAll(); }
 
     // Loads the gameplay scene and runs its first frame.
     void Start(const std::string& scene = "Brimvale") {
         EXPECT_TRUE(engine.Scenes().LoadSceneNow(scene));
         Frame();
     }
-    void Frame() { engine.Step(1.0 / 60.0); }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            Frame();
-        }
-    }
-    void TapAt(platform::Vector2 screen) {
-        pointer->Next(true, true, screen);
-        Frame();
-    }
     // A tap on the track, away from every control.
     void TapTrack() { TapAt({540, 900}); }
-    void TapOn(platform::SceneObject& object) {
-        TapAt(object.GetComponent<platform::ui::RectTransform>()->WorldRect().Center());
-    }
 
     game::MainMenuControler& Menu() const {
         return *engine.FindObjectOfType<game::MainMenuControler>();
@@ -118,14 +99,6 @@ class HudScene {
         }
         return count;
     }
-
-    testsupport::TestServices services;
-    platform::MemoryPreferenceStore& store = services.store;
-    platform::RecordingAnalytics& analytics = services.analytics;
-    platform::RecordingAppEvents& appEvents = services.appEvents;
-    platform::RecordingHaptics& haptics = services.haptics;
-    platform::Engine engine;
-    std::shared_ptr<uitest::ScriptedPointer> pointer;
 
   private:
     static platform::SceneObject* FindBelow(platform::SceneObject& object,

@@ -60,6 +60,14 @@ class PlayerAids : public ::testing::Test {
     void TapUi(platform::Component& on) {
         auto* rect = on.Owner().GetComponent<platform::ui::RectTransform>();
         ASSERT_NE(rect, nullptr);
+        // The buttons take presses once the opening curtain has gone.
+        while (platform::SceneObject* curtain =
+                   f.engine.Scenes().ActiveScene().FindByName("StartOverlay")) {
+            if (!curtain->ActiveInHierarchy()) {
+                break;
+            }
+            f.Step();
+        }
         f.Tap(rect->WorldRect().Center(), 0);
     }
     // The nearest breakable block ahead of the runner.

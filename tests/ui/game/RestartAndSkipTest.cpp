@@ -170,6 +170,9 @@ class SkipButton : public ::testing::Test {
         hud->Start();
         skip = hud->Find("SkipButton");
         loadsBefore = hud->engine.Scenes().LoadCount();
+        // The level has been on screen a second: the opening curtain is gone and the button
+        // takes presses.
+        hud->Frames(60);
     }
     std::unique_ptr<HudScene> hud;
     platform::SceneObject* skip = nullptr;
@@ -209,6 +212,22 @@ TEST_F(SkipButton, BuysTheNextLevelAndLoadsMainGamePlay) {
     EXPECT_EQ(events[0].params, (platform::AppEventParams{{"Level Numer", 4}}));
     EXPECT_EQ(hud->engine.Scenes().LoadCount(), loadsBefore + 1) << "at the end of that frame";
     EXPECT_EQ(hud->engine.Scenes().ActiveSceneName(), "MainGamePlay");
+}
+
+TEST_F(SkipButton, PressesInItsFirstHalfSecondDoNothing) {
+    hud = std::make_unique<HudScene>(hudtest::StoredLevelAndCoins(3, 100));
+    hud->Start();
+    hud->Find("StartOverlay")->SetActive(false);  // the button alone, without the curtain
+    skip = hud->Find("SkipButton");
+    for (int frame = 1; frame < 29; ++frame) {
+        hud->TapOn(*skip);
+    }
+    EXPECT_EQ(hud->StoredInt(kLevel), 3);
+    EXPECT_EQ(hud->StoredInt(kCoins), 100);
+    hud->Frames(2);
+    hud->TapOn(*skip);
+    EXPECT_EQ(hud->StoredInt(kLevel), 4) << "armed after half a second";
+    EXPECT_EQ(hud->StoredInt(kCoins), 50);
 }
 
 TEST_F(SkipButton, HidesWhenTheRunEnds) {

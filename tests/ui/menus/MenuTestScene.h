@@ -24,7 +24,7 @@
 #include "scenes/MenuPanels.h"
 #include "state/StaticMethods.h"
 #include "state/StaticVariables.h"
-#include "support/TestServices.h"
+#include "support/ScriptedGame.h"
 #include "ui/MainMenuControler.h"
 
 namespace menutest {
@@ -51,14 +51,10 @@ inline void BuildMenuGameplay(platform::SceneBuild& build) {
     BuiltMenus() = scenes::AddMenus(hudSlot, links);
 }
 
-class MenuScene {
+class MenuScene : public testsupport::ScriptedGame {
   public:
     explicit MenuScene(platform::PreferenceValues stored = {})
-        : services(std::move(stored)),
-          engine(platform::EngineConfig{3, 1080, 1920}),
-          pointer(std::make_shared<uitest::ScriptedPointer>()) {
-        services.Install(engine);
-        engine.GetInput().SetSource(pointer);
+        : ScriptedGame(3, std::move(stored)) {
         engine.Scenes().Register("Brimvale", BuildMenuGameplay);
         engine.Scenes().Register("Kestrelmoor", [](platform::SceneBuild&) {});
     }
@@ -80,19 +76,7 @@ class MenuScene {
         Frame();
         haptics.Clear();
     }
-    void Frame() { engine.Step(1.0 / 60.0); }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) {
-            Frame();
-        }
-    }
-    void TapAt(platform::Vector2 screen) {
-        pointer->Next(true, true, screen);
-        Frame();
-    }
-    void TapOn(const SceneObject& object) {
-        TapAt(object.GetComponent<platform::ui::RectTransform>()->WorldRect().Center());
-    }
+    using ScriptedGame::TapOn;
     template <class T>
     void TapOn(const T* component) {
         TapOn(component->Owner());
@@ -121,12 +105,6 @@ class MenuScene {
         return kinds;
     }
 
-    testsupport::TestServices services;
-    platform::MemoryPreferenceStore& store = services.store;
-    platform::RecordingHaptics& haptics = services.haptics;
-    platform::NullAudioDevice& audio = services.audio;
-    platform::Engine engine;  // after the services it uses: released first
-    std::shared_ptr<uitest::ScriptedPointer> pointer;
     game::SoundControler* sound = nullptr;
 };
 

@@ -72,16 +72,15 @@ TEST_F(SettingsPanelTest, EmptyStoreShowsBothOnAndFirstSoundClickStoresZero) {
     EXPECT_TRUE(world.TouchSoundPlayed());
 }
 
-TEST_F(SettingsPanelTest, StoredHapticOffShowsOffAndOneClickSwitchesThePackageOn) {
+TEST_F(SettingsPanelTest, StoredHapticOffIsAppliedAtStartAndOneClickSwitchesThePackageOn) {
     world.store.SetInt("HapticStatus", 0);
     world.Start();
-    // The stored switch is not handed to the package at start-up.
-    EXPECT_TRUE(world.haptics.HapticsActive());
+    // What the panel shows is what the package does from the start.
+    EXPECT_FALSE(world.haptics.HapticsActive());
     Open();
     EXPECT_FALSE(StateImageShown(Container().hapticButton));
     EXPECT_TRUE(StateImageShown(Container().soundButton));
 
-    world.haptics.SetHapticsActive(false);  // as if switched off earlier in this run
     world.TapOn(Container().hapticButton.Get());
     EXPECT_EQ(world.store.GetInt("HapticStatus"), 1);
     EXPECT_TRUE(world.haptics.HapticsActive());

@@ -1,0 +1,54 @@
+#include "scenes/HudLayers.h"
+
+#include <vector>
+
+#include "platform/core/SceneObject.h"
+#include "scenes/HudScene.h"
+#include "scenes/MenuPanels.h"
+#include "ui/CartContainer.h"
+#include "ui/MainMenuControler.h"
+#include "ui/PlayerSelectionControler.h"
+#include "ui/SettingsButton.h"
+#include "ui/SettingsContainer.h"
+#include "ui/SettingsShortcut.h"
+#include "ui/StartGame.h"
+
+namespace scenes {
+
+namespace {
+
+platform::SceneObject* OwnerOf(const platform::Component* component) {
+    return component ? &component->Owner() : nullptr;
+}
+
+}  // namespace
+
+void StackHudLayers(const HudParts& hud, const MenuParts& menus) {
+    platform::SceneObject* selection = OwnerOf(menus.selection.panel);
+    platform::SceneObject* settings = OwnerOf(menus.settings.panel);
+    platform::SceneObject* shop = OwnerOf(menus.shop.panel);
+    platform::SceneObject* gameOver = hud.menu ? hud.menu->gameOverPannel.Get() : nullptr;
+    platform::SceneObject* complete = hud.menu ? hud.menu->levelCompletePannel.Get() : nullptr;
+    platform::SceneObject* curtain = OwnerOf(hud.startOverlay);
+
+    const std::vector<platform::SceneObject*> bottomToTop = {
+        selection, settings, shop, menus.fireOptions.panel, gameOver, complete, curtain};
+    for (platform::SceneObject* layer : bottomToTop) {
+        if (layer) {
+            layer->GetTransform().SetAsLastSibling();
+        }
+    }
+
+    platform::SceneObject* gear = OwnerOf(menus.settings.button);
+    auto* shortcut = gear ? gear->GetComponent<game::SettingsShortcut>() : nullptr;
+    if (shortcut) {
+        for (platform::SceneObject* blocker :
+             {selection, shop, menus.fireOptions.panel, gameOver, complete, curtain}) {
+            if (blocker) {
+                shortcut->blockers.emplace_back(blocker);
+            }
+        }
+    }
+}
+
+}  // namespace scenes

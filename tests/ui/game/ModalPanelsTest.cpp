@@ -1,0 +1,185 @@
+// What lies on top takes the press: in the real gameplay scene, with the HUD and the menus
+// together, a result panel, an open settings panel or shop and the opening curtain keep the
+// buttons under them from acting; a double tap on the skip button skips one level; a tap that
+// reaches the level before it was ever shown does not start the run.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "HudTestScene.h"
+#include "scenes/SceneRegistry.h"
+#include "scenes/StartupScene.h"
+
+namespace {
+
+using game::Constants;
+using hudtest::HudScene;
+
+// The real gameplay scene (stage, runner, HUD and menus) on a stored level and balance, with
+// its opening curtain gone.
+class RealScene {
+  public:
+    RealScene(int level, int coins) : hud(hudtest::StoredLevelAndCoins(level, coins)) {
+        scenes::RegisterGameScenes(hud.engine.Scenes());
+        hud.Start("Brimvale");
+        hud.Frames(60);
+    }
+    bool Shown(const char* name) { return hud.Find(name)->ActiveInHierarchy(); }
+    void Tap(const char* name) { hud.TapOn(*hud.Find(name)); }
+    void Escape() {
+        hud.pointer->PressKey(platform::Key::Escape);
+        hud.Frames(2);
+    }
+    // The runner's part of a finished run: its coins in the HUD and the end flag.
+    void EndRun(bool completed, int coins) {
+        hud.Menu().coinCount = coins;
+        if (completed) {
+            hud.State().SetLevelComplete(true);
+        } else {
+            hud.State().SetGameOver(true);
+        }
+        hud.Frames(62);
+    }
+    std::string SceneName() { return hud.engine.Scenes().ActiveScene().Name(); }
+
+    HudScene hud;
+};
+
+struct MenuDoor {
+    const char* button;
+    const char* panel;
+};
+
+void PrintTo(const MenuDoor& d, std::ostream* os) {
+    *os << d.button;
+}
+
+const MenuDoor kDoors[] = {{"PlayerSelectionButton", "PlayerSelectionPannel"},
+                           {"SettingsButton", "SettingsPannel"},
+                           {"CartButton", "CartObjectPannel"}};
+
+class UnderAResultPanel : public ::testing::TestWithParam<MenuDoor> {};
+
+TEST_P(UnderAResultPanel, MenuButtonsDoNothingAndOnlyThePanelsButtonPaysOut) {
+    for (bool completed : {true, false}) {
+        RealScene scene(3, 10);
+        const char* panelName = completed ? "LevelCompletePannel" : "GameOverPannel";
+        scene.EndRun(completed, 7);
+        ASSERT_TRUE(scene.Shown(panelName));
+        scene.Tap(GetParam().button);
+        scene.hud.Frames(2);
+        EXPECT_FALSE(scene.Shown(GetParam().panel)) << panelName;
+        scene.Escape();
+        EXPECT_FALSE(scene.Shown("SettingsPannel")) << "Escape under " << panelName;
+
+        scene.Tap(GetParam().button);  // the same spot again, before the panel's button
+        scene.hud.TapOn(scene.hud.Find(panelName)->GetTransform().Find("Box/Button")->Object());
+        EXPECT_EQ(scene.hud.StoredInt(Constants::s_strCoinCountDataString),
+                  10 + 7 * scene.hud.State().Multiplyer())
+            << panelName;
+        EXPECT_EQ(scene.hud.StoredInt(Constants::s_strCurrentLevelDataString), completed ? 4 : 3);
+        scene.hud.Frames(130);
+        EXPECT_EQ(scene.SceneName(), "Brimvale") << "the panel's button reloads the level";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(MenuButtons, UnderAResultPanel, ::testing::ValuesIn(kDoors),
+                         [](const auto& info) { return std::string(info.param.button); });
+
+TEST(OpenMenuPanels, AnOpenPanelKeepsTheOtherMenuButtonsAndEscapeAway) {
+    RealScene scene(3, 10);
+    scene.Tap("SettingsButton");
+    ASSERT_TRUE(scene.Shown("SettingsPannel"));
+    scene.Tap("CartButton");
+    scene.Tap("PlayerSelectionButton");
+    EXPECT_FALSE(scene.Shown("CartObjectPannel")) << "the cart under the settings";
+    EXPECT_FALSE(scene.Shown("PlayerSelectionPannel")) << "LOOKS under the settings";
+    scene.Escape();
+    EXPECT_FALSE(scene.Shown("SettingsPannel")) << "Escape closes the open settings";
+    EXPECT_FALSE(scene.hud.State().Pause());
+
+    scene.Tap("CartButton");
+    ASSERT_TRUE(scene.Shown("CartObjectPannel"));
+    scene.Escape();
+    EXPECT_FALSE(scene.Shown("SettingsPannel")) << "Escape under the shop";
+    EXPECT_FALSE(scene.hud.State().Pause());
+    scene.Tap("SettingsButton");
+    EXPECT_FALSE(scene.Shown("SettingsPannel")) << "the gear under the shop";
+    EXPECT_TRUE(scene.Shown("CartObjectPannel"));
+}
+
+TEST(OpenMenuPanels, ClosingTheShopShowsTapToStartOnlyBeforeTheRun) {
+    RealScene scene(3, 10);
+    const auto closeShop = [&scene] {
+        scene.hud.TapOn(
+            scene.hud.Find("CartObjectPannel")->GetTransform().Find("Panel/CloseButton")->Object());
+    };
+    scene.Tap("CartButton");
+    EXPECT_FALSE(scene.Shown("StartupContainer"));
+    closeShop();
+    EXPECT_TRUE(scene.Shown("StartupContainer")) << "before the first tap";
+    scene.hud.TapTrack();
+    ASSERT_TRUE(scene.hud.State().GameStart());
+    scene.hud.Frames(2);
+    scene.Tap("CartButton");
+    closeShop();
+    scene.hud.Frames(2);
+    EXPECT_FALSE(scene.Shown("StartupContainer")) << "during the run";
+}
+
+TEST(OpeningCurtain, MenuButtonsUnderItDoNothingUntilItHasOpened) {
+    HudScene hud(hudtest::StoredLevelAndCoins(3, 100));
+    scenes::RegisterGameScenes(hud.engine.Scenes());
+    hud.Start("Brimvale");
+    hud.Frames(2);
+    ASSERT_TRUE(hud.Find("StartOverlay")->ActiveInHierarchy());
+    for (const MenuDoor& door : kDoors) {
+        hud.TapOn(*hud.Find(door.button));
+        EXPECT_FALSE(hud.Find(door.panel)->ActiveInHierarchy()) << door.button;
+    }
+    hud.TapOn(*hud.Find("SkipButton"));
+    hud.Frames(60);
+    EXPECT_EQ(hud.StoredInt(Constants::s_strCurrentLevelDataString), 3);
+    ASSERT_FALSE(hud.Find("StartOverlay")->ActiveInHierarchy());
+    hud.TapOn(*hud.Find("SettingsButton"));
+    EXPECT_TRUE(hud.Find("SettingsPannel")->ActiveInHierarchy());
+}
+
+TEST(SkipDoubleTap, ADoubleTapSkipsOneLevelAndChargesOnce) {
+    RealScene scene(3, 200);
+    scene.Tap("SkipButton");
+    scene.hud.Frames(8);  // the second tap 150 ms after the first
+    scene.Tap("SkipButton");
+    scene.hud.Frames(2);
+    EXPECT_EQ(scene.hud.StoredInt(Constants::s_strCurrentLevelDataString), 4);
+    EXPECT_EQ(scene.hud.StoredInt(Constants::s_strCoinCountDataString), 150);
+    // A second of frantic tapping: one more skip once the new level has been up a while.
+    for (int i = 0; i < 60; ++i) {
+        scene.Tap("SkipButton");
+    }
+    EXPECT_EQ(scene.hud.StoredInt(Constants::s_strCurrentLevelDataString), 5);
+    EXPECT_EQ(scene.hud.StoredInt(Constants::s_strCoinCountDataString), 100);
+}
+
+TEST(LevelAfterLoading, ATapThatReachesTheLevelBeforeItIsShownDoesNotStartTheRun) {
+    HudScene hud(hudtest::StoredLevelAndCoins(1, 0));
+    scenes::RegisterGameScenes(hud.engine.Scenes());
+    ASSERT_TRUE(hud.engine.Scenes().LoadSceneNow(scenes::kStartupSceneName));
+    // The player taps all through the loading screen; the last tap reaches the level in its
+    // first frame, as a tap made during the slow frame that swaps the scenes does.
+    for (int frame = 0; frame < 600 && !hud.engine.FindObjectOfType<game::GamePlayControler>();
+         ++frame) {
+        hud.TapTrack();
+    }
+    ASSERT_NE(hud.engine.FindObjectOfType<game::GamePlayControler>(), nullptr);
+    hud.TapTrack();
+    hud.Frames(5);
+    EXPECT_FALSE(hud.State().GameStart());
+    EXPECT_TRUE(hud.Find("StartupContainer")->ActiveInHierarchy()) << "Tap to start shows";
+    hud.Frames(60);
+    hud.TapTrack();
+    EXPECT_TRUE(hud.State().GameStart()) << "a tap on the shown level starts it";
+}
+
+}  // namespace
