@@ -101,21 +101,19 @@ TEST(AngleAndVector, DirectionsTurnIntoHeadingsFromZeroUpToButNotIncluding360) {
     }
 }
 
-// Death tests need a child process; builds without one (WebAssembly under node) leave them out.
-#if GTEST_HAS_DEATH_TEST
 using StaticMethodsDeathTest = StaticMethodsTest;
 
 TEST_F(StaticMethodsDeathTest, UsingTheStoreBeforeInstallingItAborts) {
     StaticMethods::SetStore(nullptr);
-    EXPECT_DEATH(StaticMethods::GetInt("Key"), "no preference store installed");
-    EXPECT_DEATH(StaticMethods::SetStatus("Key", true), "no preference store installed");
+    EXPECT_DEATH_IF_SUPPORTED(StaticMethods::GetInt("Key"), "no preference store installed");
+    EXPECT_DEATH_IF_SUPPORTED(StaticMethods::SetStatus("Key", true),
+                              "no preference store installed");
 }
 
 TEST_F(StaticMethodsDeathTest, LevelCompleteUpdateOnAnEmptyRegistryAborts) {
     StaticVariables::gameControler.reset();
-    EXPECT_DEATH(StaticMethods::LevelCompleteUpdate(), "registry holds no game state");
+    EXPECT_DEATH_IF_SUPPORTED(StaticMethods::LevelCompleteUpdate(), "registry holds no game state");
 }
-#endif
 
 }  // namespace
 }  // namespace game
