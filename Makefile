@@ -24,8 +24,9 @@ test: build
 asan:
 	@$(MAKE) --no-print-directory test PRESET=asan
 
+# Every benchmark, the level drawn in software GL, start-up and memory runs: one report.
 bench: build
-	@for b in $(BUILD_DIR)/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2 || exit 1; done
+	@scripts/bench-report $(BUILD_DIR) build/bench-report.md
 	@if scripts/have-web-toolchain; then \
 	  $(MAKE) --no-print-directory web && echo "== bench/browser.mjs" && node bench/browser.mjs; \
 	else echo "== browser bench skipped: no web toolchain (scripts/setup web installs it)"; fi

@@ -51,6 +51,8 @@ TEST(StageReading, SyntaxErrorsNameTheLineAndTheColumn) {
         {"{\n  \"length\": 100,\n  \"finishZ\": 50,,\n}", "stageX.json: line 3, column 17"},
         {"{\"length\": 100", "stageX.json: line 1, column 15"},  // cut short
         {"\n\n   tru", "stageX.json: line 3, column"},
+        // Too large for a double: the reader throws a different error, found by the fuzzer.
+        {"{\"length\":\n  11e308}", "stageX.json: line 2, column 3"},
     };
     for (const auto& c : cases) {
         scenes::StageData stage;

@@ -72,6 +72,18 @@ void ApplyMaterial(const Renderer& renderer, MeshDraw& draw) {
     draw.sortKey = material->renderQueue * 1000 + renderer.sortingOrder;
 }
 
+// The coarse built-in shape the renderer may draw instead when it is small on screen.
+const Mesh* SmallMesh(MeshKind kind) {
+    switch (kind) {
+        case MeshKind::Sphere:
+            return Mesh::CoarseSphere().get();
+        case MeshKind::Capsule:
+            return Mesh::CoarseCapsule().get();
+        default:
+            return nullptr;
+    }
+}
+
 void AddMesh(const MeshRenderer& renderer, RenderFrame& frame) {
     const Mesh* mesh = renderer.mesh ? renderer.mesh.get() : BuiltInMesh(renderer.meshKind);
     if (!mesh) {
@@ -79,6 +91,7 @@ void AddMesh(const MeshRenderer& renderer, RenderFrame& frame) {
     }
     MeshDraw draw;
     draw.mesh = mesh;
+    draw.smallMesh = renderer.mesh ? nullptr : SmallMesh(renderer.meshKind);
     draw.model = renderer.GetTransform().LocalToWorld();
     ApplyMaterial(renderer, draw);
     frame.meshes.push_back(draw);
@@ -98,6 +111,7 @@ void AddBody(const SkinnedMeshRenderer& renderer, RenderFrame& frame) {
     for (const PosedPart& part : PoseBody(renderer.bodyPart, state, phase, renderer.shape)) {
         MeshDraw draw;
         draw.mesh = BuiltInMesh(part.shape);
+        draw.smallMesh = SmallMesh(part.shape);
         draw.model = world * part.local;
         ApplyMaterial(renderer, draw);
         draw.colour = PaintColour(part.paint, draw.colour, trim);

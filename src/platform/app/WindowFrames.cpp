@@ -131,7 +131,14 @@ bool WindowFrames::Open() {
     contextOptions.samples = 0;
     std::unique_ptr<gl::GlContext>& context = state_->context;
     context = gl::GlContext::Create(contextOptions, &result.error);
-    if (context && !context->IsSoftware()) {
+#if defined(__EMSCRIPTEN__)
+    // A phone's canvas is drawn at its device pixel ratio (2 or 3), where multisampling buys
+    // little and costs fill rate; browsers that draw WebGL in software pay it on every pixel.
+    const bool multisample = false;
+#else
+    const bool multisample = context && !context->IsSoftware();
+#endif
+    if (multisample) {
         context.reset();
         contextOptions.samples = 4;
         context = gl::GlContext::Create(contextOptions, &result.error);

@@ -60,6 +60,9 @@ class Mesh {
     static std::shared_ptr<const Mesh> Box();
     static std::shared_ptr<const Mesh> Sphere();
     static std::shared_ptr<const Mesh> Capsule();
+    // The same shapes with a quarter of the triangles, for draws a few dozen pixels across.
+    static std::shared_ptr<const Mesh> CoarseSphere();
+    static std::shared_ptr<const Mesh> CoarseCapsule();
     static std::shared_ptr<const Mesh> Cylinder();
     static std::shared_ptr<const Mesh> Quad();
     static std::shared_ptr<const Mesh> Plane();

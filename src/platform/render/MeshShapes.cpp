@@ -187,6 +187,16 @@ std::shared_ptr<const Mesh> Mesh::Sphere() {
     return mesh;
 }
 
+std::shared_ptr<const Mesh> Mesh::CoarseSphere() {
+    static const std::shared_ptr<const Mesh> mesh = RoundShape(0.5f, 0.0f, 16, 8);
+    return mesh;
+}
+
+std::shared_ptr<const Mesh> Mesh::CoarseCapsule() {
+    static const std::shared_ptr<const Mesh> mesh = RoundShape(0.5f, 0.5f, 16, 8);
+    return mesh;
+}
+
 std::shared_ptr<const Mesh> Mesh::Capsule() {
     static const std::shared_ptr<const Mesh> mesh = RoundShape(0.5f, 0.5f, 32, 16);
     return mesh;

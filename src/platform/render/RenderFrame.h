@@ -53,6 +53,8 @@ enum class ShaderKind {
 
 struct MeshDraw {
     const Mesh* mesh = nullptr;
+    // Drawn instead of `mesh` when the draw is small on screen (null: always `mesh`).
+    const Mesh* smallMesh = nullptr;
     glm::mat4 model{1.0f};
     glm::vec4 colour{1.0f};
     const Bitmap* texture = nullptr;

@@ -42,6 +42,7 @@ struct GlRenderer::View {
     glm::vec3 up{0, 1, 0};
     glm::vec3 forward{0, 0, 1};
     glm::vec3 position{0.0f};
+    float height = 1.0f;  // of the target, pixels
 };
 
 GlRenderer::GlRenderer() = default;
@@ -107,6 +108,7 @@ void GlRenderer::Draw(const RenderFrame& frame, int width, int height) {
     view.up = glm::vec3(cameraToWorld[1]);
     view.forward = glm::vec3(cameraToWorld[2]);
     view.position = glm::vec3(cameraToWorld[3]);
+    view.height = static_cast<float>(height);
 
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -156,17 +158,19 @@ struct Frustum {
 };
 
 // A draw's bounding sphere in the world; a mesh without bounds is never culled.
-bool Visible(const MeshDraw& draw, const Frustum& frustum, glm::vec3& centre) {
+bool Visible(const MeshDraw& draw, const Frustum& frustum, glm::vec3& centre, float& radius) {
     const Bounds& bounds = draw.mesh->bounds;
     centre = glm::vec3(draw.model * glm::vec4(bounds.Center(), 1.0f));
     const glm::vec3 half = bounds.Size() * 0.5f;
+    radius = 0.0f;
     if (half == glm::vec3(0.0f)) {
         return true;
     }
     const float scale =
         std::max({glm::length(glm::vec3(draw.model[0])), glm::length(glm::vec3(draw.model[1])),
                   glm::length(glm::vec3(draw.model[2]))});
-    return frustum.Sees(centre, glm::length(half) * scale);
+    radius = glm::length(half) * scale;
+    return frustum.Sees(centre, radius);
 }
 
 MeshInstance InstanceOf(const MeshDraw& draw) {
@@ -220,44 +224,75 @@ bool Overlap(const glm::vec4& a, const glm::vec4& b) {
 struct DepthDraw {
     float depth = 0.0f;
     const MeshDraw* draw = nullptr;
+    const Mesh* mesh = nullptr;  // the draw's mesh or, small on screen, its coarse one
 };
 
-// Opaque draws of one sort key, mesh and texture: one instanced call, nearest first.
+// Below this height on screen a draw with a coarse mesh uses it: a 16-sided outline strays from
+// the round one by under a pixel there, and a software rasteriser pays for every triangle.
+constexpr float kSmallPixels = 64.0f;
+
+// Opaque draws of one sort key, mesh and texture: one instanced call, nearest first. A draw
+// that covers much of the screen (track, plinth, water) is a group of its own.
 struct OpaqueGroup {
     int sortKey = 0;
+    bool large = false;
     const Mesh* mesh = nullptr;
     const Bitmap* texture = nullptr;
-    float nearest = 0.0f;
+    float order = 0.0f;  // small: the nearest draw's depth; large: the depth of its far side
     std::vector<DepthDraw> draws;
 };
+
+// The share of the screen a draw's bounds may cover, from 0 to 1.
+float ScreenShare(const glm::vec4& rect) {
+    const glm::vec2 lo = glm::max(glm::vec2(rect), glm::vec2(-1.0f));
+    const glm::vec2 hi = glm::min(glm::vec2(rect.z, rect.w), glm::vec2(1.0f));
+    const glm::vec2 size = glm::max(hi - lo, glm::vec2(0.0f));
+    return size.x * size.y * 0.25f;
+}
+
+// Drawn after the other opaque draws of their key, the farthest reaching last.
+constexpr float kLargeShare = 0.15f;
 
 }  // namespace
 
 void GlRenderer::DrawMeshes(const RenderFrame& frame, const View& view) {
-    // Opaque: grouped into instanced calls. Groups go in sort-key order and, within a key, the
-    // nearest first, so that what lies in front fills the depth buffer before the large pieces
-    // behind it (track, plinth, water) are shaded: a software rasteriser skips hidden pixels.
+    // Opaque: grouped into instanced calls. Within a sort key the small groups go first, the
+    // nearest first, then the large pieces, those reaching least far first: what lies in front
+    // fills the depth buffer before what it hides is shaded (a software rasteriser skips hidden
+    // pixels), and the water under the track is shaded only where it shows.
     const Frustum frustum(view.viewProjection);
     std::vector<OpaqueGroup> groups;
     std::vector<DepthDraw> transparent;
     for (const MeshDraw& draw : frame.meshes) {
         glm::vec3 centre;
-        if (!draw.mesh || draw.mesh->indices.empty() || !Visible(draw, frustum, centre)) {
+        float radius = 0.0f;
+        if (!draw.mesh || draw.mesh->indices.empty() || !Visible(draw, frustum, centre, radius)) {
             continue;
         }
         const float depth = ViewDepth(view.view, centre);
+        const glm::vec4 rect = ScreenRect(draw, view.viewProjection);
+        const Mesh* mesh = draw.smallMesh && (rect.w - rect.y) * 0.5f * view.height < kSmallPixels
+                               ? draw.smallMesh
+                               : draw.mesh;
         if (draw.shader == ShaderKind::Transparent) {
-            transparent.push_back({depth, &draw});
+            transparent.push_back({depth, &draw, mesh});
+            continue;
+        }
+        if (ScreenShare(rect) > kLargeShare) {
+            groups.push_back(
+                {draw.sortKey, true, mesh, draw.texture, depth + radius, {{depth, &draw, mesh}}});
             continue;
         }
         auto group = std::find_if(groups.begin(), groups.end(), [&](const OpaqueGroup& g) {
-            return g.sortKey == draw.sortKey && g.mesh == draw.mesh && g.texture == draw.texture;
+            return !g.large && g.sortKey == draw.sortKey && g.mesh == mesh &&
+                   g.texture == draw.texture;
         });
         if (group == groups.end()) {
-            group = groups.insert(groups.end(), {draw.sortKey, draw.mesh, draw.texture, depth, {}});
+            group =
+                groups.insert(groups.end(), {draw.sortKey, false, mesh, draw.texture, depth, {}});
         }
-        group->nearest = std::min(group->nearest, depth);
-        group->draws.push_back({depth, &draw});
+        group->order = std::min(group->order, depth);
+        group->draws.push_back({depth, &draw, mesh});
     }
     auto nearer = [](const DepthDraw& a, const DepthDraw& b) { return a.depth < b.depth; };
     for (OpaqueGroup& group : groups) {
@@ -266,7 +301,9 @@ void GlRenderer::DrawMeshes(const RenderFrame& frame, const View& view) {
     std::stable_sort(groups.begin(), groups.end(), [](const OpaqueGroup& a, const OpaqueGroup& b) {
         if (a.sortKey != b.sortKey)
             return a.sortKey < b.sortKey;
-        return a.nearest < b.nearest;
+        if (a.large != b.large)
+            return b.large;
+        return a.order < b.order;
     });
     std::stable_sort(transparent.begin(), transparent.end(),
                      [](const DepthDraw& a, const DepthDraw& b) {
@@ -277,6 +314,7 @@ void GlRenderer::DrawMeshes(const RenderFrame& frame, const View& view) {
 
     GlProgram& program = *meshProgram_;
     glUseProgram(program.Id());
+    texturedUniform_ = program.Uniform("uTextured");
     glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE,
                        glm::value_ptr(view.viewProjection));
     glm::vec3 toLight = -frame.light.direction;
@@ -299,13 +337,27 @@ void GlRenderer::DrawMeshes(const RenderFrame& frame, const View& view) {
     glFrontFace(GL_CW);
     glDepthMask(GL_TRUE);
     std::vector<MeshInstance>& instances = instances_;
-    for (const OpaqueGroup& group : groups) {
+    for (size_t i = 0; i < groups.size();) {
+        const OpaqueGroup& first = groups[i];
         instances.clear();
-        for (const DepthDraw& d : group.draws) {
-            instances.push_back(InstanceOf(*d.draw));
-        }
-        DrawInstances(*group.mesh, cache_->TextureFor(group.texture), instances);
+        bool covers = true;  // every instance fully opaque: no blending needed
+        // Large neighbours of the same mesh and texture share a call.
+        size_t j = i;
+        do {
+            for (const DepthDraw& d : groups[j].draws) {
+                instances.push_back(InstanceOf(*d.draw));
+                covers = covers && d.draw->colour.a >= 1.0f;
+            }
+            ++j;
+        } while (j < groups.size() && first.large && groups[j].large &&
+                 groups[j].sortKey == first.sortKey && groups[j].mesh == first.mesh &&
+                 groups[j].texture == first.texture);
+        const GLuint texture = cache_->TextureFor(first.texture);
+        covers = covers && (!first.texture || cache_->TextureOpaque(first.texture));
+        DrawInstances(*first.mesh, texture, first.texture != nullptr, !covers, instances);
+        i = j;
     }
+    glEnable(GL_BLEND);
 
     DrawLines(frame, view);
     DrawDecals(frame, view);
@@ -320,8 +372,10 @@ void GlRenderer::DrawMeshes(const RenderFrame& frame, const View& view) {
     for (const DepthDraw& d : transparent) {
         const MeshDraw& draw = *d.draw;
         MeshInstance instance = InstanceOf(draw);
-        TransparentBatch key{draw.mesh, 0, repeatSampler_, {}, {}};
-        if (WithinUnitSquare(draw.uvTiling, draw.uvOffset)) {
+        TransparentBatch key{d.mesh, 0, repeatSampler_, draw.texture != nullptr, {}, {}};
+        if (!draw.texture) {
+            key.texture = cache_->TextureFor(nullptr);
+        } else if (WithinUnitSquare(draw.uvTiling, draw.uvOffset)) {
             // Untiled: from the shared atlas page, like the quads.
             const AtlasRegion region = cache_->QuadTextureFor(draw.texture);
             key.texture = region.texture;
@@ -334,10 +388,11 @@ void GlRenderer::DrawMeshes(const RenderFrame& frame, const View& view) {
         } else {
             key.texture = cache_->TextureFor(draw.texture);
         }
-        const glm::vec4 rect = ScreenRect(draw, view.viewProjection);
+        const glm::vec4 rect = ScreenRect(draw, view.viewProjection);  // the same for both meshes
         TransparentBatch* target = nullptr;
         for (auto it = batches.rbegin(); it != batches.rend(); ++it) {
-            if (it->mesh == key.mesh && it->texture == key.texture && it->sampler == key.sampler) {
+            if (it->mesh == key.mesh && it->texture == key.texture && it->sampler == key.sampler &&
+                it->textured == key.textured) {
                 target = &*it;
                 break;
             }
@@ -355,17 +410,20 @@ void GlRenderer::DrawMeshes(const RenderFrame& frame, const View& view) {
     }
     for (const TransparentBatch& batch : batches) {
         glBindSampler(0, batch.sampler);
-        DrawInstances(*batch.mesh, batch.texture, batch.instances);
+        DrawInstances(*batch.mesh, batch.texture, batch.textured, true, batch.instances);
     }
     glDisable(GL_CULL_FACE);
 }
 
-void GlRenderer::DrawInstances(const Mesh& mesh, GLuint texture,
+void GlRenderer::DrawInstances(const Mesh& mesh, GLuint texture, bool textured, bool blend,
                                const std::vector<MeshInstance>& instances) {
     const GlMesh& gpu = cache_->MeshFor(mesh);
     if (gpu.indexCount == 0 || instances.empty()) {
         return;
     }
+    blend ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+    // Without a texture the shader skips the (white) texel: a filtered fetch is dear in software.
+    glUniform1f(texturedUniform_, textured ? 1.0f : 0.0f);
     glBindTexture(GL_TEXTURE_2D, texture);
     glBindBuffer(GL_ARRAY_BUFFER, cache_->InstanceBuffer());
     // Orphan the old storage so the driver need not wait for the previous draw.

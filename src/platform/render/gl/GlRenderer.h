@@ -56,7 +56,7 @@ class GlRenderer {
 
     void DrawSky(const RenderFrame& frame, const View& view, int width, int height);
     void DrawMeshes(const RenderFrame& frame, const View& view);
-    void DrawInstances(const Mesh& mesh, unsigned texture,
+    void DrawInstances(const Mesh& mesh, unsigned texture, bool textured, bool blend,
                        const std::vector<MeshInstance>& instances);
     void DrawLines(const RenderFrame& frame, const View& view);
     void DrawDecals(const RenderFrame& frame, const View& view);
@@ -80,9 +80,11 @@ class GlRenderer {
         const Mesh* mesh = nullptr;
         unsigned texture = 0;
         unsigned sampler = 0;
+        bool textured = false;
         std::vector<MeshInstance> instances;
         std::vector<glm::vec4> rects;
     };
+    int texturedUniform_ = -1;
     std::vector<MeshInstance> instances_;  // reused between draws
     std::vector<TransparentBatch> transparentBatches_;
     unsigned repeatSampler_ = 0;

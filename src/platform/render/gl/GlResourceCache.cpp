@@ -1,5 +1,6 @@
 #include "platform/render/gl/GlResourceCache.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/render/Bitmap.h"
@@ -138,11 +139,22 @@ GLuint GlResourceCache::TextureFor(const Bitmap* bitmap) {
     }
     if (entry.version != bitmap->Version()) {
         Upload(entry.texture, *bitmap);
+        const auto& pixels = bitmap->Pixels();
+        entry.opaque =
+            std::all_of(pixels.begin(), pixels.end(), [](const Rgba8& p) { return p.a == 255; });
         entry.version = bitmap->Version();
         ++uploads_;
     }
     entry.lastUsedFrame = frame_;
     return entry.texture;
+}
+
+bool GlResourceCache::TextureOpaque(const Bitmap* bitmap) const {
+    if (!bitmap || bitmap->Empty()) {
+        return true;
+    }
+    auto found = textures_.find(bitmap->Id());
+    return found != textures_.end() && found->second.opaque;
 }
 
 AtlasRegion GlResourceCache::QuadTextureFor(const Bitmap* bitmap) {

@@ -37,6 +37,7 @@ struct GlMesh {
 
 struct GlTexture {
     GLuint texture = 0;
+    bool opaque = false;  // every pixel's alpha is full
     uint64_t version = 0;
     uint64_t lastUsedFrame = 0;
 };
@@ -51,6 +52,8 @@ class GlResourceCache {
     const GlMesh& MeshFor(const Mesh& mesh);
     // Null gives a 1x1 white texture.
     GLuint TextureFor(const Bitmap* bitmap);
+    // Whether every pixel of the bitmap (uploaded by TextureFor) is fully opaque.
+    bool TextureOpaque(const Bitmap* bitmap) const;
     // For quads (clamped, not mipmapped): the bitmap's place on a shared atlas page, or its own
     // texture (the whole uv square) when it is too large for one. Null is plain white.
     AtlasRegion QuadTextureFor(const Bitmap* bitmap);

@@ -45,6 +45,7 @@ in vec2 vUv;
 flat in vec4 vColour;
 flat in float vLit;
 uniform sampler2D uTexture;
+uniform float uTextured;  // 0: no texture, the texel is white
 uniform vec3 uToLight;
 uniform vec3 uLightColour;
 uniform vec3 uAmbient;
@@ -53,7 +54,7 @@ uniform vec4 uFogColour;
 uniform vec2 uFogRange;
 layout(location = 0) out vec4 outColour;
 void main() {
-    vec4 texel = texture(uTexture, vUv);
+    vec4 texel = uTextured > 0.5 ? texture(uTexture, vUv) : vec4(1.0);
     vec3 base = vColour.rgb * texel.rgb;
     float alpha = vColour.a * texel.a;
     vec3 toCamera = uCameraPosition - vWorldPosition;
@@ -65,8 +66,16 @@ void main() {
         float wrap = dot(n, uToLight) * 0.5 + 0.5;
         float diffuse = wrap * wrap;
         vec3 ambient = uAmbient * mix(0.8, 1.15, n.y * 0.5 + 0.5);
-        float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * 0.22;
-        float highlight = pow(max(dot(n, normalize(uToLight + v)), 0.0), 40.0) * 0.18;
+        // Powers by multiplication: exp2 and log2 are dear on a software rasteriser.
+        float edge = 1.0 - max(dot(n, v), 0.0);
+        float rim = edge * edge * edge * 0.22;
+        float h2 = max(dot(n, normalize(uToLight + v)), 0.0);
+        h2 *= h2;
+        float h8 = h2 * h2;
+        h8 *= h8;
+        float h32 = h8 * h8;
+        h32 *= h32;
+        float highlight = h32 * h8 * 0.18;
         colour = base * (ambient + uLightColour * diffuse) + (rim + highlight) * uLightColour * texel.a;
     }
     if (uFogRange.y > uFogRange.x) {
