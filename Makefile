@@ -4,7 +4,7 @@ BUILD_DIR := build/$(PRESET)
 JOBS ?= $(shell nproc)
 RUN_ARGS ?=
 
-.PHONY: setup configure build run test bench format asan fuzz soak clean web web-serve web-unit web-test
+.PHONY: setup configure build run test bench format asan golden fuzz soak clean web web-serve web-unit web-test
 
 setup:
 	@scripts/setup
@@ -68,6 +68,12 @@ web-unit:
 # at a time: the software renderer shares the cores.
 web-test: build web
 	@node --test --test-concurrency=1 tests/browser/
+
+# Stores the bot's end state per stage as the expected one (tests/app/golden/bot-stages.json),
+# after a change to gameplay made on purpose. Commit the file with the change.
+golden: build
+	@JR_UPDATE_GOLDEN=1 $(BUILD_DIR)/tests/tests_app --gtest_filter='EachStage/BotStages.*' --gtest_brief=1
+	@git --no-pager diff --stat -- tests/app/golden
 
 format:
 	@find app src tests bench fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format -i

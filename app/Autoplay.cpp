@@ -67,7 +67,8 @@ class RunnerBot : public platform::InputSource {
             return;
         }
         const Plan plan = MakePlan(*runner);
-        const float h = platform::math::Clamp((plan.x - runner->initXPos) / 4.0f, -1.0f, 1.0f);
+        const float h =
+            platform::math::Clamp((plan.x - runner->initXPos) / kStickReach, -1.0f, 1.0f);
         const platform::Vector2 steer = anchor + platform::Vector2(h * StickRadiusPixels(), 0.0f);
         if (plan.fire || tapStep_ != 0) {
             Fire(frame, anchor);
@@ -77,6 +78,15 @@ class RunnerBot : public platform::InputSource {
             frame.pointerDown = true;
             held_ = true;
             frame.pointerHeld = true;
+            return;
+        }
+        // One drag reaches kStickReach either side of where the last one ended; at the end of
+        // its reach, lift the finger so the next drag starts from here, as a thumb does.
+        const float x = runner->GetTransform().Position().x;
+        if (std::fabs(plan.x - runner->initXPos) > kStickReach &&
+            std::fabs(x - (runner->initXPos + kStickReach * h)) < 0.3f) {
+            frame.pointerUp = true;
+            held_ = false;
             return;
         }
         frame.pointerHeld = true;
@@ -138,8 +148,10 @@ class RunnerBot : public platform::InputSource {
         return 125.0f * scale;
     }
 
-    // Lanes the runner's body (1 unit wide) can take on the 8-unit track.
-    static constexpr float kLaneLimit = 3.4f;
+    // Lanes the runner's body (1 unit wide) can take on the 16-unit track.
+    static constexpr float kLaneLimit = 7.0f;
+    // How far one drag moves the runner from where the previous drag left it.
+    static constexpr float kStickReach = 4.0f;
     static constexpr float kBlockPenalty = 1000.0f;
     static constexpr float kWrongBallPenalty = 100.0f;
     static constexpr float kBodyHalfWidth = 0.5f;

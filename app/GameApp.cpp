@@ -19,8 +19,10 @@
 #include "platform/core/Assert.h"
 #include "platform/core/AssetRoot.h"
 #include "platform/core/Engine.h"
+#include "platform/core/FrameHashes.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/StateHash.h"
 #include "platform/input/InputRecorder.h"
 #include "platform/input/ScriptInput.h"
 #include "platform/render/gl/GlContext.h"
@@ -218,6 +220,11 @@ struct Session {
         int level = preferences.GetInt(game::Constants::s_strCurrentLevelDataString);
         summary["level"] = level == 0 ? 1 : level;
         summary["coins"] = preferences.GetInt(game::Constants::s_strCoinCountDataString);
+        // The last frame's state and the trail through every frame's, to compare runs by.
+        if (const auto* hashes = engine.FindModule<platform::FrameHashes>()) {
+            summary["stateHash"] = platform::HashText(hashes->Last());
+            summary["stateTrail"] = platform::HashText(hashes->Trail());
+        }
         return summary.dump();
     }
 
@@ -303,6 +310,13 @@ int RunGame(const AppOptions& given) {
     auto session =
         std::make_shared<Session>(dataDir, seed, options.width, options.height, windowed);
     platform::Engine& engine = session->engine;
+    // The state hash is taken only when asked for: it walks every object each frame.
+    if (options.summary || !options.frameHashesFile.empty()) {
+        platform::FrameHashes& hashes = engine.GetModule<platform::FrameHashes>();
+        if (!options.frameHashesFile.empty() && !hashes.WriteTo(options.frameHashesFile, error)) {
+            return Fail(error);
+        }
+    }
 
     RegisterGameScenes(engine.Scenes(), stages);
     // A replay begins where its recording began; naming another scene cannot reproduce it.

@@ -21,6 +21,7 @@ struct AppOptions {
     std::string screenshotFile;
     long screenshotFrame = 0;  // 0 with a screenshot file: the first frame
     bool summary = false;
+    std::string frameHashesFile;  // one "frame hash" line per frame of the state's hash
     int width = 540;
     int height = 960;
     bool fullscreen = false;

@@ -58,6 +58,8 @@ int main(int argc, char** argv) {
     screenshot->needs(atFrame);
     atFrame->needs(screenshot);
     app.add_flag("--summary", options.summary, "Print a JSON summary of the final state");
+    app.add_option("--frame-hashes", options.frameHashesFile,
+                   "Write every frame's state hash into a file, one line per frame");
     app.add_option("--width", options.width, "Window width in pixels")
         ->check(CLI::Range(64, 16384));
     app.add_option("--height", options.height, "Window height in pixels")

@@ -1,7 +1,7 @@
 #include "feedback/SoundControler.h"
 
 #include "feedback/Vibration.h"
-
+#include "platform/audio/AudioModule.h"
 #include "platform/core/Engine.h"
 
 namespace game {
@@ -27,6 +27,13 @@ void SoundControler::OnStart() {
     // The haptics package starts on; a player who switched vibration off keeps it off.
     if (!settings->HapticStatus()) {
         Vibration::TapHapticOff();
+    }
+}
+
+void SoundControler::OnUpdate() {
+    if (platform::SceneObject* ears =
+            GetEngine().GetModule<platform::AudioModule>().ListenerObject()) {
+        GetTransform().SetPosition(ears->GetTransform().Position());
     }
 }
 

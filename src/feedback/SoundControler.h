@@ -43,6 +43,9 @@ class SoundControler : public platform::Component {
 
     void OnCreate() override;
     void OnStart() override;
+    // Keeps the player where the listener (the camera) is: its sources are mostly positional,
+    // and left at the world origin they faded to near silence as the camera ran down the track.
+    void OnUpdate() override;
 
   private:
     // The source of the first entry named `name`, or nullptr.

@@ -1,9 +1,11 @@
 #include "gameplay/Obstacle.h"
 
+#include <memory>
 #include <string>
 
 #include "feedback/EaseObjectScript.h"
 #include "gameplay/Ball.h"
+#include "gameplay/BallPalette.h"
 #include "gameplay/HitEffects.h"
 #include "gameplay/SpanEnimies.h"
 #include "platform/core/Engine.h"
@@ -47,7 +49,22 @@ void Obstacle::OnCreate() {
     }
 }
 
+void Obstacle::WearBallPalette() {
+    const BallPalette* palette = GetEngine().FindObjectOfType<BallPalette>();
+    if (!palette || !mat || obstacleColorType < 0 || obstacleColorType > 2) {
+        return;
+    }
+    const platform::Color colour = palette->ColorFor(obstacleColorType);
+    if (mat->color != colour) {
+        auto own = std::make_shared<platform::Material>(*mat);
+        own->color = colour;
+        mat = std::move(own);
+    }
+}
+
 void Obstacle::OnStart() {
+    // Before the body and the enemies put the kind's material on.
+    WearBallPalette();
     if (mr) {
         const platform::MaterialPtr& look = staticObstacle ? staticMaterial : mat;
         if (look) {

@@ -9,6 +9,9 @@
 // A static obstacle never breaks: it wears `staticMaterial`, hides its label and leaves shot
 // balls alone.
 //
+// A block of ball kind 0, 1 or 2 wears that kind's colour from the scene's ball palette (the
+// shop's ball style) when there is one, so the colour match holds whatever the balls look like.
+//
 // The enemy count is read on the first frame. The group on the container spawns its enemies on
 // its own first frame, so the obstacle asks it to spawn first: whichever starts first, the count
 // is the group's `enimyCount`.
@@ -67,6 +70,7 @@ class Obstacle : public platform::Component {
 
   private:
     void ShowHits();
+    void WearBallPalette();
 };
 
 }  // namespace game

@@ -155,8 +155,9 @@ void AddCamera(platform::Scene& scene, platform::SceneObject& runner, game::Jugg
     platform::SceneObject& anchor = scene.CreateObject("CameraAnchor");
     platform::SceneObject& cameraObject = scene.CreateObject("Main Camera", &anchor.GetTransform());
     cameraObject.SetTag("MainCamera");
-    cameraObject.GetTransform().SetLocalPosition({0, 10, -13});
-    cameraObject.GetTransform().LookAt({0, 1, 8});
+    // High and far enough back that the whole width of the track shows beside the runner.
+    cameraObject.GetTransform().SetLocalPosition({0, 14, -17});
+    cameraObject.GetTransform().LookAt({0, 1, 9});
     auto* camera = cameraObject.AddComponent<platform::Camera>();
     camera->fieldOfView = 55.0f;
     camera->backgroundColor = {0.55f, 0.8f, 0.98f, 1};

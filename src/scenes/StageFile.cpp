@@ -1,5 +1,7 @@
 #include "scenes/StageFile.h"
 
+#include "scenes/TrackPieces.h"
+
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -114,7 +116,7 @@ class FieldReader {
     std::string& error_;
 };
 
-constexpr float kHalfWidth = 4.0f;
+constexpr float kHalfWidth = kTrackHalfWidth;
 // Scenery may stand on the banks beside the track.
 constexpr float kSceneryHalfWidth = 16.0f;
 

@@ -22,7 +22,7 @@
 //     ]
 //   }
 //
-// Every field is required and checked for type and range; x lies on the track ([-4, 4]) and
+// Every field is required and checked for type and range; x lies on the track ([-8, 8]) and
 // every z within the track. Kinds: 0 red, 1 green, 2 blue; obstacle kinds 10+ count every ball.
 //
 // Props liven a track up; each type has its own fields:

@@ -87,13 +87,13 @@ void AddFinish(platform::SceneObject& root, float z) {
     auto* trigger = finish.AddComponent<platform::BoxCollider>();
     trigger->isTrigger = true;
     trigger->size = {2 * 7.5f + 2.0f, 4.0f, 0.5f};
-    // A chequered band across the floor so the finish reads from afar: eight squares across,
-    // and a quarter of the texture along its two units of depth keeps them square.
+    // A chequered band across the floor so the finish reads from afar: eight squares across;
+    // repeating the texture depth / width times along its two units of depth keeps them square.
     platform::SceneObject& band = engine.CreateObject("Band", &finish.GetTransform());
     band.GetTransform().SetLocalPosition({0.0f, -1.08f, 0.0f});
     band.GetTransform().SetLocalScale({kFloorWidth, 0.02f, 2.0f});
     platform::MaterialPtr chequer = Paint("FinishBand", platform::colors::white, FinishTexture());
-    chequer->SetFloat("_Tiling", 0.25f);
+    chequer->SetFloat("_Tiling", 2.0f / kFloorWidth);
     band.AddComponent<platform::MeshRenderer>(platform::MeshKind::Box)->SetSharedMaterial(chequer);
 }
 

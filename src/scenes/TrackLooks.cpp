@@ -5,6 +5,7 @@
 
 #include "platform/render/Bitmap.h"
 #include "platform/render/Sprites.h"
+#include "scenes/TrackPieces.h"
 
 namespace scenes::looks {
 namespace {
@@ -117,12 +118,13 @@ const platform::MaterialPtr& StaticObstacleMaterial() {
 const platform::MaterialPtr& ClosingWallMaterial() {
     static const platform::MaterialPtr wall = [] {
         platform::MaterialPtr made = Solid("ClosingWall", platform::colors::white);
-        // Six squares across the wall's twelve units; half the texture up its six keeps them
-        // square.
+        // Six squares across the wall; repeating the texture height / width times up it keeps
+        // them square.
         made->texture = std::make_shared<const platform::Bitmap>(
             platform::Sprites::TrackTile(384, platform::Sprites::TilePattern::Checker,
                                          {0.62f, 0.54f, 0.92f, 1}, {0.54f, 0.46f, 0.84f, 1}, 6));
-        made->SetFloat("_Tiling", 0.5f);
+        const platform::Vector3 size = WallSpec{}.size;
+        made->SetFloat("_Tiling", size.y / size.x);
         return made;
     }();
     return wall;

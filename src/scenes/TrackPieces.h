@@ -4,8 +4,8 @@
 // templates the gameplay components instantiate (splats, splashes, sparkles, celebrations).
 //
 // Units and axes: world units; +Z runs forward along the track, +X is right, Y is up. The track
-// is centred on x = 0 and about 8 units wide (x in [-4, 4]); the runner steers within
-// [-7.5, 7.5] but the floor ends at +-4. Every position in a piece definition is local to the
+// is centred on x = 0 and 16 units wide (x in [-8, 8]): the runner steers within [-7.5, 7.5]
+// and its body stays on the floor. Every position in a piece definition is local to the
 // parent passed in (normally the stage root at the world origin), and is the centre of the piece's
 // base: a block at y = 0 stands on the floor.
 //
@@ -24,7 +24,8 @@
 
 namespace scenes {
 
-inline constexpr float kTrackHalfWidth = 4.0f;
+// As wide as the runner can steer (x in [-7.5, 7.5]) with its body still on the floor.
+inline constexpr float kTrackHalfWidth = 8.0f;
 
 // A block the runner must not touch; shot balls of its colour kind count its hits down.
 struct ObstacleSpec {
@@ -51,7 +52,9 @@ struct EnemyGroupSpec {
 // A finish-zone block whose value (baseValue + hits / 10) sets the coin multiplier.
 struct MultiplierSpec {
     platform::Vector3 position{0, 0, 0};
-    platform::Vector3 size{2.6f, 2.6f, 1.0f};
+    // A little under a third of the track wide: a row of three across it leaves no gap a shot
+    // slips through.
+    platform::Vector3 size{5.2f, 2.6f, 1.0f};
     int baseValue = 1;
 };
 

@@ -81,7 +81,8 @@ TEST(GameplayDrawTest, SkyTrackRunnerAndHudAreWhereTheSceneSaysTheyAre) {
     const Rgba8 sky = pixels.At(5, 5);
     EXPECT_EQ(Distance(sky, pixels.At(width - 6, 5)), 0) << "both top corners show the sky";
     const platform::Vector3 feet = runner->GetTransform().Position();
-    const Rgba8 track = pixelAt(feet + platform::Vector3(0, 0, -1.5f));
+    // A little ahead and to the side, clear of the start-up texts over the runner.
+    const Rgba8 track = pixelAt(feet + platform::Vector3(4.0f, 0, 2.0f));
     EXPECT_GT(Distance(track, sky), 60) << "the track lies under the runner, not the sky";
     const Rgba8 body = pixelAt(feet + platform::Vector3(0, 1.2f, 0));
     EXPECT_GT(Distance(body, track), 60) << "the runner stands out from the track";

@@ -1,10 +1,17 @@
-// Balls take their colour from the scene's ball style, and the plain kind colours without one.
+// Balls take their colour from the scene's ball style, and the plain kind colours without one;
+// the blocks and enemy groups of a kind wear the same colour as its balls.
 #include <gtest/gtest.h>
 
 #include "gameplay/Ball.h"
 #include "gameplay/BallPalette.h"
+#include "gameplay/Obstacle.h"
 #include "platform/core/Engine.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/SkinnedMeshRenderer.h"
+#include "scenes/ShopItems.h"
+#include "state/Constants.h"
+#include "state/Objects.h"
+#include "support/GameplayFixture.h"
 
 namespace game {
 namespace {
@@ -37,6 +44,41 @@ TEST(BallPalette, TheChosenStyleRecoloursEveryKind) {
     EXPECT_EQ(FirstFrameColour(engine, 0), palette->kinds[0]);
     EXPECT_EQ(FirstFrameColour(engine, 1), palette->kinds[1]);
     EXPECT_EQ(FirstFrameColour(engine, 3), palette->kinds[2]);
+}
+
+// Level 3 has blocks of the blue kind and of every kind, a stone and a blue enemy group.
+TEST(BallPalette, BlocksAndEnemiesOfAKindWearTheColourOfItsBallsInTheChosenStyle) {
+    for (int styleIndex = 0; styleIndex < 2; ++styleIndex) {
+        const scenes::BallStyle& style = scenes::BallStyles()[static_cast<size_t>(styleIndex)];
+        SCOPED_TRACE(style.name);
+        testsupport::GameplayFixture f;
+        f.store.SetInt(Constants::s_strCurrentLevelDataString, 3);
+        Objects balls("BallObject");
+        balls.SetUnlockObject(styleIndex);
+        balls.SetObjectIndex(styleIndex);
+        f.Load();
+        f.Step(2);
+
+        int kinded = 0;
+        int enemies = 0;
+        for (Obstacle* obstacle : f.engine.FindObjectsOfType<Obstacle>()) {
+            const int kind = obstacle->obstacleColorType;
+            if (obstacle->staticObstacle || kind < 0 || kind > 2) {
+                continue;
+            }
+            ++kinded;
+            ASSERT_TRUE(obstacle->mr);
+            EXPECT_EQ(obstacle->mr->sharedMaterial()->color, style.KindColor(kind))
+                << obstacle->Owner().Name() << " of kind " << kind;
+            for (auto* enemy :
+                 obstacle->Owner().GetComponentsInChildren<platform::SkinnedMeshRenderer>()) {
+                ++enemies;
+                EXPECT_EQ(enemy->sharedMaterial()->color, style.KindColor(kind));
+            }
+        }
+        EXPECT_GE(kinded, 2) << "a block and an enemy group";
+        EXPECT_GT(enemies, 0);
+    }
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include "app/Autoplay.h"
@@ -13,6 +16,7 @@
 #include "gameplay/Player.h"
 #include "gameplay/PlayerControler.h"
 #include "gameplay/RotateObject.h"
+#include "gameplay/Stage.h"
 #include "state/Constants.h"
 #include "support/GameplayFixture.h"
 
@@ -109,6 +113,89 @@ TEST_F(GameplayScene, AnObstacleBeforeTheFinishIsGameOver) {
     const float z = runner->GetTransform().Position().z;
     f.Step(10);
     EXPECT_NEAR(runner->GetTransform().Position().z, z, 2.0f) << "only root motion moves it now";
+}
+
+TEST_F(GameplayScene, SteeredToEitherLimitTheRunnerStaysOnTheFloorBetweenItsRails) {
+    auto* stage = f.engine.FindObjectOfType<game::Stage>();  // on the floor
+    ASSERT_NE(stage, nullptr);
+    const float floorHalfWidth = stage->GetTransform().LossyScale().x * 0.5f;
+    std::vector<float> rails;
+    platform::Transform& stageRoot = *stage->GetTransform().Parent();
+    for (int i = 0; i < stageRoot.ChildCount(); ++i) {
+        if (stageRoot.GetChild(i).Object().Name() == "Rail") {
+            rails.push_back(stageRoot.GetChild(i).Position().x);
+        }
+    }
+    ASSERT_EQ(rails.size(), 2u);
+    f.Tap(f.Centre(), 0);
+    for (float side : {1.0f, -1.0f}) {
+        SCOPED_TRACE(side);
+        // Each drag reaches four units past where the last one ended; a few reach the limit.
+        for (int drag = 0; drag < 4; ++drag) {
+            f.Down(f.Centre());
+            f.Step();
+            f.Move(f.Centre() + platform::Vector2(side * f.engine.ScreenWidth() * 0.4f, 0));
+            f.Step(30);
+            f.Up(f.Centre());
+            f.Step();
+        }
+        const float x = runner->GetTransform().Position().x;
+        EXPECT_NEAR(x, side > 0 ? runner->maxXPos : runner->minXPos, 0.01f);
+        const float bodyEdge = std::fabs(x) + 0.5f;
+        EXPECT_LE(bodyEdge, floorHalfWidth + 1e-3f) << "the whole body over the floor";
+        for (float rail : rails) {
+            if (rail * side > 0) {
+                EXPECT_GE(std::fabs(rail), bodyEdge) << "the rail stands beside it, not under it";
+            }
+        }
+    }
+    EXPECT_FALSE(State().GameOver());
+}
+
+// The state's flags alone stop the runner: it is not marked destroyed, so nothing else holds it.
+TEST(GameplayStops, OnceTheRunIsOverOrPausedTheRunnerNeitherRunsNorSteersNorFires) {
+    const struct {
+        const char* name;
+        void (*stop)(game::GameControler&);
+    } stops[] = {
+        {"game over", [](game::GameControler& s) { s.SetGameOver(true); }},
+        {"level complete", [](game::GameControler& s) { s.SetLevelComplete(true); }},
+        {"pause", [](game::GameControler& s) { s.SetPause(true); }},
+    };
+    for (const auto& c : stops) {
+        SCOPED_TRACE(c.name);
+        testsupport::GameplayFixture g;
+        g.Load();
+        g.Step();
+        auto* run = g.engine.FindObjectOfType<game::PlayerControler>();
+        game::GameControler& state =
+            *g.engine.FindObjectOfType<game::GamePlayControler>()->gameControler;
+        g.Tap(g.Centre(), 0);
+        ASSERT_TRUE(state.GameStarted());
+        for (int i = 0; i < 3; ++i) {
+            platform::SceneObject& ballObject = g.engine.CreateObject("TestBall");
+            ballObject.SetTag("BallObject");
+            ballObject.AddComponent<game::Ball>()->ballType = 0;
+            run->HandleContact(ballObject);
+        }
+        g.Step();
+        c.stop(state);
+        g.Step();
+        const platform::Vector3 at = run->GetTransform().Position();
+
+        // A drag far to the right, then a tap.
+        g.Down(g.Centre());
+        g.Step(3);
+        g.Move(g.Centre() + platform::Vector2(g.engine.ScreenWidth() * 0.3f, 0));
+        g.Step(20);
+        g.Up(g.Centre());
+        g.Step();
+        g.Tap(g.Centre(), 0);
+        g.Step(5);
+
+        EXPECT_EQ(run->GetTransform().Position(), at);
+        EXPECT_EQ(run->jo->GetTransform().ChildCount(), 3) << "no ball was fired";
+    }
 }
 
 TEST_F(GameplayScene, FinishModeFiresHeldShotsAndCompletesWhenTheRingIsEmpty) {

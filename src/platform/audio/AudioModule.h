@@ -28,9 +28,10 @@ class AudioModule : public EngineModule {
     // camera ended up.
     void Run() override;
 
-  private:
+    // The object the ears sit on this frame, or nullptr.
     SceneObject* ListenerObject();
 
+  private:
     Engine& engine_;
     Ref<AudioListener> listener_;
 };

@@ -49,7 +49,9 @@ class Engine {
     const Time& GetTime() const { return time_; }
     Input& GetInput() { return input_; }
     Random& GetRandom() { return random_; }
+    const Random& GetRandom() const { return random_; }
     SceneManager& Scenes() { return scenes_; }
+    const SceneManager& Scenes() const { return scenes_; }
     RoutineScheduler& Routines() { return routines_; }
     Services& GetServices() { return services_; }
 

@@ -6,6 +6,7 @@ namespace platform {
 
 void Random::Reseed(std::uint32_t seed) {
     seed_ = seed;
+    draws_ = 0;
     engine_.seed(seed);
 }
 

@@ -28,11 +28,18 @@ class Random {
     // Uniform over the disc of radius 1.
     Vector2 InsideUnitCircle();
     Vector3 InsideUnitSphere();
-    std::uint32_t NextBits() { return static_cast<std::uint32_t>(engine_()); }
+    std::uint32_t NextBits() {
+        ++draws_;
+        return static_cast<std::uint32_t>(engine_());
+    }
+    // How many times the generator has been drawn from since the last seeding: with the seed,
+    // the generator's whole state.
+    std::uint64_t Draws() const { return draws_; }
 
   private:
     std::mt19937 engine_;
     std::uint32_t seed_ = 1;
+    std::uint64_t draws_ = 0;
 };
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "TrackFixture.h"
 #include "gameplay/BallSpanner.h"
@@ -15,6 +16,10 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Joystick.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiLayout.h"
 #include "scenes/TrackPieces.h"
 
 namespace {
@@ -92,16 +97,25 @@ TEST_F(PropsTest, OscillatorMovesOnlyLocalXAndDrawsARandomFrequency) {
     SceneObject& block =
         scenes::AddOscillator(*stage, {.position = {3, 0.5f, 12}, .isObstacle = false});
     auto* swing = block.GetComponent<game::Ossilator>();
-    SceneObject& random = scenes::AddOscillator(*stage, {.randomFrequency = true});
+    std::vector<game::Ossilator*> random;
+    for (int i = 0; i < 4; ++i) {
+        random.push_back(scenes::AddOscillator(*stage, {.frequency = 3.0f, .randomFrequency = true})
+                             .GetComponent<game::Ossilator>());
+    }
     Frames(30);
     const Vector3 p = block.GetTransform().LocalPosition();
     EXPECT_NEAR(p.x, 2.0f * std::sin(static_cast<float>(engine.GetTime().time)), 1e-4f);
     EXPECT_EQ(p.y, 0.5f);
     EXPECT_EQ(p.z, 12.0f);
     EXPECT_EQ(swing->frequency, 1.0f);
-    const float f = random.GetComponent<game::Ossilator>()->frequency;
-    EXPECT_GE(f, -1.0f);
-    EXPECT_LE(f, 1.0f);
+    // Each draws its own frequency within plus or minus the one it was given.
+    for (size_t i = 0; i < random.size(); ++i) {
+        EXPECT_GE(random[i]->frequency, -3.0f);
+        EXPECT_LE(random[i]->frequency, 3.0f);
+        for (size_t j = 0; j < i; ++j) {
+            EXPECT_NE(random[i]->frequency, random[j]->frequency) << i << " and " << j;
+        }
+    }
 }
 
 TEST_F(PropsTest, FollowerKeepsToTheCentreLineAtTheTargetsZ) {
@@ -118,19 +132,46 @@ TEST_F(PropsTest, FollowerKeepsToTheCentreLineAtTheTargetsZ) {
 }
 
 TEST_F(PropsTest, JoystickFollowerRunsOnWithThePointerUpAndSteersWhileHeld) {
+    namespace UiLayout = platform::ui::UiLayout;
+    engine.CreateObject("EventSystem").AddComponent<platform::ui::EventSystem>();
+    SceneObject& area =
+        UiLayout::CreateStretched(UiLayout::CreateCanvas(engine, "Controls"), "StickArea");
+    UiLayout::AddImage(area, platform::colors::clear);
+    SceneObject& pad = UiLayout::CreateAt(area, "Background", {0.5f, 0.5f}, {200, 200});
+    SceneObject& knob = UiLayout::CreateAt(pad, "Handle", {0.5f, 0.5f}, {80, 80});
+    auto* stick = area.AddComponent<platform::ui::Joystick>();
+    stick->SetGraphics(pad.GetComponent<platform::ui::RectTransform>(),
+                       knob.GetComponent<platform::ui::RectTransform>());
     SceneObject& object = engine.CreateObject("Follower");
     auto* follower = object.AddComponent<game::FollowObject1>();
+    follower->joystick = stick;
     Frames(60);
     EXPECT_EQ(object.GetTransform().Position().x, 0.0f);
     EXPECT_GT(object.GetTransform().Position().z, 9.0f);
-    // A press with a centred (missing) stick eases towards where the last drag ended.
-    input->next.pointerDown = true;
-    input->next.pointerHeld = true;
-    Frames(1);
+
+    // A drag to the right steers it out to its limit; released, it runs on where it is.
+    const platform::Vector2 press{engine.ScreenWidth() * 0.5f, engine.ScreenHeight() * 0.3f};
+    auto hold = [&](platform::Vector2 at, bool down) {
+        input->next.pointerPresent = true;
+        input->next.pointerDown = down;
+        input->next.pointerHeld = true;
+        input->next.pointerPosition = at;
+        Frames(1);
+    };
+    hold(press, true);
     EXPECT_TRUE(follower->Dragging());
+    for (int i = 0; i < 60; ++i) {
+        hold(press + platform::Vector2(engine.ScreenWidth() * 0.4f, 0), false);
+    }
+    EXPECT_NEAR(object.GetTransform().Position().x, follower->maxXPos, 0.01f);
+    input->next.pointerPresent = true;
     input->next.pointerUp = true;
     Frames(1);
     EXPECT_FALSE(follower->Dragging());
+    const float zReleased = object.GetTransform().Position().z;
+    Frames(30);
+    EXPECT_NEAR(object.GetTransform().Position().x, follower->maxXPos, 0.01f);
+    EXPECT_GT(object.GetTransform().Position().z, zReleased + 4.0f);
 }
 
 TEST_F(PropsTest, ShortHopDoesNotFlipAndLongHopFlipsOnce) {

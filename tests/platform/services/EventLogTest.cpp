@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <functional>
-#include <sstream>
 #include <vector>
 
 #include "platform/core/Log.h"
@@ -15,17 +14,9 @@ namespace platform {
 namespace {
 
 using testing::ReadFile;
+using testing::SplitLines;
 using testing::TempDir;
 using testing::WriteFile;
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        lines.push_back(line);
-    }
-    return lines;
-}
 
 class EventLogTest : public ::testing::Test {
   protected:
@@ -98,7 +89,7 @@ TEST_F(EventLogTest, LinesHaveTheExactFormat) {
     std::string text = ReadFile(EventsPath());
     ASSERT_FALSE(text.empty());
     EXPECT_EQ(text.back(), '\n');
-    std::vector<std::string> lines = Lines(text);
+    std::vector<std::string> lines = SplitLines(text);
     ASSERT_EQ(lines.size(), std::size(cases));
     for (size_t i = 0; i < lines.size(); ++i) {
         EXPECT_EQ(lines[i], cases[i].expected) << cases[i].name;
@@ -109,9 +100,9 @@ TEST_F(EventLogTest, EachLineIsOnDiskAsSoonAsItIsLogged) {
     EventLog log(dir_.Path(), Clock());
     JsonLinesAnalytics analytics(log);
     analytics.Initialise();
-    EXPECT_EQ(Lines(ReadFile(EventsPath())).size(), 1u);
+    EXPECT_EQ(SplitLines(ReadFile(EventsPath())).size(), 1u);
     analytics.Progression(ProgressionStatus::Start, "1");
-    EXPECT_EQ(Lines(ReadFile(EventsPath())).size(), 2u);
+    EXPECT_EQ(SplitLines(ReadFile(EventsPath())).size(), 2u);
 }
 
 TEST_F(EventLogTest, LaterRunsAppendToTheFile) {
@@ -123,7 +114,7 @@ TEST_F(EventLogTest, LaterRunsAppendToTheFile) {
         EventLog log(dir_.Path(), Clock());
         JsonLinesAppEvents(log).Initialise();
     }
-    std::vector<std::string> lines = Lines(ReadFile(EventsPath()));
+    std::vector<std::string> lines = SplitLines(ReadFile(EventsPath()));
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_NE(lines[0].find("\"analytics\""), std::string::npos);
     EXPECT_NE(lines[1].find("\"appevents\""), std::string::npos);
@@ -132,7 +123,7 @@ TEST_F(EventLogTest, LaterRunsAppendToTheFile) {
 TEST_F(EventLogTest, MissingDataDirIsCreated) {
     EventLog log(dir_.File("a/b"), Clock());
     JsonLinesAnalytics(log).Initialise();
-    EXPECT_EQ(Lines(ReadFile(dir_.File("a/b/events.jsonl"))).size(), 1u);
+    EXPECT_EQ(SplitLines(ReadFile(dir_.File("a/b/events.jsonl"))).size(), 1u);
 }
 
 TEST_F(EventLogTest, UnwritableFolderIsReportedOnceAndTheGameGoesOn) {
@@ -152,7 +143,7 @@ TEST_F(EventLogTest, UnwritableFolderIsReportedOnceAndTheGameGoesOn) {
     // Once the folder can be made, events are written again.
     std::filesystem::remove(blocker);
     analytics.Initialise();
-    EXPECT_EQ(Lines(ReadFile(blocker + "/data/events.jsonl")).size(), 1u);
+    EXPECT_EQ(SplitLines(ReadFile(blocker + "/data/events.jsonl")).size(), 1u);
 }
 
 TEST_F(EventLogTest, FullDiskDropsWholeLinesAndIsReportedOnce) {

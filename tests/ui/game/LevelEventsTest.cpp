@@ -62,8 +62,8 @@ TEST(LogLevelEvent, NoAppEventServiceIsHarmless) {
     hud.Start();
     hud.Menu().LogLevelEvent("Level Started", 1, 0);
     hud.State().SetGameOver(true);
-    hud.Frames(3);
-    SUCCEED();
+    hud.Frames(62);
+    EXPECT_TRUE(hud.Menu().gameOverPannel->ActiveSelf()) << "the level goes on to its panel";
 }
 
 // A whole level as the services see it, in order: start, the tap, the ending, the button.

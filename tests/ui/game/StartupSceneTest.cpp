@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "HudTestScene.h"
 #include "analytics/LoadObjects.h"
 #include "feedback/SoundControler.h"
 #include "scenes/ProcessObjects.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/StartupScene.h"
+#include "state/Constants.h"
 
 namespace {
 
@@ -55,7 +58,16 @@ TEST(StartupScene, BringsUpTheServicesAndLoadsBrimvaleBehindTheBar) {
     // The initialisation comes before the first report.
     EXPECT_EQ(hud.analytics.Calls().front().kind, AnalyticsCall::Kind::Initialise);
 
-    hud.Menu().PlayTouchSound();  // through the live sound player
+    // The HUD's touch sound goes through the live sound player to the device.
+    const auto& entries = game::SoundControler::instance->sounds;
+    auto touch = std::find_if(entries.begin(), entries.end(), [](const game::SoundsScript& e) {
+        return e.name == game::Constants::s_strTouchSound;
+    });
+    ASSERT_NE(touch, entries.end());
+    ASSERT_TRUE(touch->source);
+    EXPECT_FALSE(touch->source->IsPlaying());
+    hud.Menu().PlayTouchSound();
+    EXPECT_TRUE(touch->source->IsPlaying());
 }
 
 TEST(ProcessObjects, BroughtUpBeforeAGameplaySceneSurviveItsLoad) {
