@@ -35,6 +35,7 @@
 #include "platform/services/PreferenceFlush.h"
 #include "scenes/ProcessObjects.h"
 #include "scenes/SceneRegistry.h"
+#include "scenes/ShopCatalogue.h"
 #include "scenes/StageSet.h"
 #include "state/Constants.h"
 #include "state/StaticMethods.h"
@@ -298,6 +299,11 @@ int RunGame(const AppOptions& given) {
     if (!stages->Playable()) {
         return Fail(stages->error);
     }
+    // So is the shop's catalogue: the shop, the level and the showroom all dress from it.
+    auto catalogue = std::make_shared<ShopCatalogue>();
+    if (!LoadShopCatalogue(platform::AssetRoot(), *catalogue, error)) {
+        return Fail(error);
+    }
 
     std::string dataDir = options.dataDir.empty() ? platform::DefaultDataDir() : options.dataDir;
     if (!platform::EnsureDirectory(dataDir, error) ||
@@ -318,7 +324,7 @@ int RunGame(const AppOptions& given) {
         }
     }
 
-    RegisterGameScenes(engine.Scenes(), stages);
+    RegisterGameScenes(engine.Scenes(), stages, catalogue);
     // A replay begins where its recording began; naming another scene cannot reproduce it.
     if (!input.replayScene.empty() && !options.scene.empty() &&
         options.scene != input.replayScene) {

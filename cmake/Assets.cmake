@@ -1,7 +1,8 @@
 # Puts the game's read-only data into <build>/assets, where platform::AssetRoot() looks for it
-# beside the executables: the stage files from assets/, and the two DejaVu Sans faces. With
-# JR_SUBSET_FONTS (the browser build's default, when fonttools' pyftsubset is installed) the
-# faces keep only the glyphs the game bakes, ASCII and Latin-1, which cuts the page's download.
+# beside the executables: the stage files and the shop catalogue from assets/, and the two DejaVu
+# Sans faces. With JR_SUBSET_FONTS (the browser build's default, when fonttools' pyftsubset is
+# installed) the faces keep only the glyphs the game bakes, ASCII and Latin-1, which cuts the
+# page's download.
 set(JR_ASSET_OUT ${CMAKE_BINARY_DIR}/assets)
 set(JR_FONT_DIR /usr/share/fonts/truetype/dejavu CACHE PATH "Where DejaVu Sans is installed")
 option(JR_SUBSET_FONTS "Keep only ASCII and Latin-1 in the fonts" ${EMSCRIPTEN})

@@ -1,6 +1,7 @@
 # The browser page: index.html (web/shell.html) with index.js, index.wasm and index.data, the
-# stage files and fonts preloaded under /assets, and the icon beside them. web/page.js runs
-# inside the module before main: the loading bar, the flags from the URL, the data folder.
+# stage files, the shop catalogue and the fonts preloaded under /assets, and the icon beside them.
+# web/page.js runs inside the module before main: the loading bar, the flags from the URL, the
+# data folder.
 set(web ${CMAKE_SOURCE_DIR}/web)
 set_target_properties(juggle-runner PROPERTIES OUTPUT_NAME index SUFFIX .html)
 target_link_options(juggle-runner PRIVATE

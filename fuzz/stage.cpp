@@ -9,11 +9,17 @@
 #include "FuzzCheck.h"
 #include "scenes/StageFile.h"
 #include "scenes/StageList.h"
+#include "scenes/TrackPieces.h"
 
 namespace {
 
 bool Within(float value, float lo, float hi) {
     return value >= lo && value <= hi;
+}
+
+// Across the track, as the track is built.
+bool OnTrack(float x) {
+    return Within(x, -scenes::kTrackHalfWidth, scenes::kTrackHalfWidth);
 }
 
 void CheckStageList(const std::string& text) {
@@ -47,24 +53,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Require(Within(stage.finishZ, 10, end), "the finish lies on the track");
     fuzz::Require(Within(stage.wall.z, stage.finishZ, end), "the wall stands past the finish");
     for (const auto& row : stage.ballRows) {
-        fuzz::Require(Within(row.x, -4, 4) && Within(row.z, 0, end), "ball rows lie on the track");
+        fuzz::Require(OnTrack(row.x) && Within(row.z, 0, end), "ball rows lie on the track");
         fuzz::Require(row.count >= 1 && row.count <= 500, "a ball row holds 1 to 500 balls");
         fuzz::Require(Within(row.spacing, 0.5f, 20), "balls are 0.5 to 20 apart");
         fuzz::Require(row.kind >= 0 && row.kind <= 2, "balls are red, green or blue");
     }
     for (const auto& o : stage.obstacles) {
-        fuzz::Require(Within(o.x, -4, 4) && Within(o.z, 0, end), "obstacles lie on the track");
+        fuzz::Require(OnTrack(o.x) && Within(o.z, 0, end), "obstacles lie on the track");
         fuzz::Require(Within(o.width, 0.5f, 8), "obstacles are 0.5 to 8 wide");
         fuzz::Require(o.strength >= 1 && o.strength <= 999, "obstacle strength is 1 to 999");
         fuzz::Require(o.kind >= 0 && o.kind <= 12, "obstacle kinds are 0 to 12");
     }
     for (const auto& g : stage.enemyGroups) {
-        fuzz::Require(Within(g.x, -4, 4) && Within(g.z, 0, end), "enemy groups lie on the track");
+        fuzz::Require(OnTrack(g.x) && Within(g.z, 0, end), "enemy groups lie on the track");
         fuzz::Require(g.count >= 1 && g.count <= 100, "an enemy group has 1 to 100 members");
         fuzz::Require(g.kind >= 0 && g.kind <= 12, "enemy kinds are 0 to 12");
     }
     for (const auto& m : stage.multipliers) {
-        fuzz::Require(Within(m.x, -4, 4) && Within(m.z, 0, end), "multipliers lie on the track");
+        fuzz::Require(OnTrack(m.x) && Within(m.z, 0, end), "multipliers lie on the track");
         fuzz::Require(m.base >= 1 && m.base <= 10, "multiplier bases are 1 to 10");
     }
     const scenes::StageLimits& limits = scenes::kStageLimits;
@@ -97,7 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         fuzz::Require(Within(p.z, 0, end) && Within(p.width, 0.5f, 8) &&
                           Within(p.magnitude, 0, 8) && Within(p.frequency, -20, 20),
                       "swinging blocks keep their ranges");
-        fuzz::Require(Within(p.minX, -4, 4) && Within(p.maxX, p.minX, 4),
+        fuzz::Require(OnTrack(p.minX) && Within(p.maxX, p.minX, scenes::kTrackHalfWidth),
                       "a swinging block stays on the track");
         fuzz::Require(p.strength >= 1 && p.strength <= 999 && p.kind >= 0 && p.kind <= 12,
                       "swinging obstacles keep strength and kind");

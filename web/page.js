@@ -83,7 +83,9 @@
     });
   });
 
-  // For the page's tests and tools.
+  // For the page's tests and tools. The game itself sets Module.firstFrameAt (performance.now()
+  // at its first frame), Module.runEnded, and Module.canvasDrawsCssPixels: true where WebGL draws
+  // in software and the canvas holds one pixel per CSS pixel instead of one per device pixel.
   // The --summary JSON (text) of the state now, or at the end once the run is over.
   Module.summary = function() {
     return UTF8ToString(_jr_page_summary());

@@ -86,9 +86,8 @@ void AddHat(platform::SceneObject& body, const RunnerSkin& skin) {
     }
 }
 
-platform::SkinnedMeshRenderer& AddCharacter(platform::SceneObject& runner) {
+platform::SkinnedMeshRenderer& AddCharacter(platform::SceneObject& runner, const RunnerSkin& look) {
     platform::Engine& engine = runner.GetEngine();
-    const RunnerSkin& look = SelectedRunnerSkin();
     platform::SceneObject& body = engine.CreateObject("Body", &runner.GetTransform());
     auto* skin = body.AddComponent<platform::SkinnedMeshRenderer>(platform::BodyPart::WholeBody);
     skin->SetSharedMaterial(Paint("Skin", look.body));
@@ -101,11 +100,13 @@ platform::SkinnedMeshRenderer& AddCharacter(platform::SceneObject& runner) {
     return *skin;
 }
 
-platform::SceneObject& AddRunner(platform::Scene& scene, platform::SceneObject*& instruction) {
+platform::SceneObject& AddRunner(platform::Scene& scene, platform::SceneObject*& instruction,
+                                 const RunnerSkin& look) {
     platform::SceneObject& runner = scene.CreateObject("Runner");
     auto* body = runner.AddComponent<platform::Rigidbody>();
     body->isKinematic = true;
     body->useGravity = false;
+    body->continuousCollision = true;  // thin gates and pickups must not slip between two steps
     auto* trigger = runner.AddComponent<platform::BoxCollider>();
     trigger->isTrigger = true;
     trigger->center = {0, 1, 0};
@@ -113,7 +114,7 @@ platform::SceneObject& AddRunner(platform::Scene& scene, platform::SceneObject*&
     auto* animator = runner.AddComponent<platform::Animator>(
         MakeRunnerAnimatorController(std::make_shared<game::Shoot>()));
 
-    platform::SkinnedMeshRenderer& skin = AddCharacter(runner);
+    platform::SkinnedMeshRenderer& skin = AddCharacter(runner, look);
 
     platform::SceneObject& ringObject = scene.CreateObject("Ring", &runner.GetTransform());
     ringObject.GetTransform().SetLocalPosition({0, 0.6f, 0});
@@ -232,7 +233,8 @@ void SetGameplayHudBuilder(GameplayHudBuilder builder) {
     HudBuilder() = std::move(builder);
 }
 
-void BuildGameplayScene(platform::SceneBuild& build, const StageSet& stages) {
+void BuildGameplayScene(platform::SceneBuild& build, const StageSet& stages,
+                        const ShopCatalogue& catalogue) {
     platform::Scene& scene = build.GetScene();
 
     platform::SceneObject& bootstrap = scene.CreateObject("GamePlay");
@@ -241,13 +243,13 @@ void BuildGameplayScene(platform::SceneBuild& build, const StageSet& stages) {
     bootstrap.AddComponent<game::GamePlayControler>();
     // Balls and the runner wear what the player chose in the shop.
     auto* palette = bootstrap.AddComponent<game::BallPalette>();
-    const BallStyle& style = SelectedBallStyle();
+    const BallStyle& style = SelectedBallStyle(catalogue);
     for (int kind = 0; kind < 3; ++kind) {
         palette->kinds[kind] = style.kinds[kind];
     }
 
     platform::SceneObject* instruction = AddControls(scene);
-    platform::SceneObject& runner = AddRunner(scene, instruction);
+    platform::SceneObject& runner = AddRunner(scene, instruction, SelectedRunnerSkin(catalogue));
     AddCamera(scene, runner, runner.GetComponentInChildren<game::JuggleObjects>());
     if (auto* controler = runner.GetComponent<game::PlayerControler>()) {
         if (platform::SceneObject* area = scene.FindByName("StickArea")) {

@@ -12,9 +12,12 @@ class SceneObject;
 
 namespace scenes {
 
+struct ShopCatalogue;
 struct StageSet;
 
-void BuildGameplayScene(platform::SceneBuild& build, const StageSet& stages);
+// The runner and the balls wear the looks the player chose from `catalogue`.
+void BuildGameplayScene(platform::SceneBuild& build, const StageSet& stages,
+                        const ShopCatalogue& catalogue);
 
 // Fills the scene's empty "HUD" object; set once at start-up by the code that owns the HUD.
 using GameplayHudBuilder = std::function<void(platform::SceneBuild&, platform::SceneObject& hud)>;

@@ -48,6 +48,7 @@ platform::TemplatePtr ShotBallTemplate() {
             auto* body = root.AddComponent<platform::Rigidbody>();
             body->isKinematic = true;
             body->useGravity = false;
+            body->continuousCollision = true;  // fast and small: swept through thin blocks
             root.AddComponent<platform::SphereCollider>();
             platform::MeshRenderer& sphere = AddSphere(root, "Sphere");
             platform::SceneObject& trail =

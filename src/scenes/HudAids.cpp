@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "platform/render/Sprites.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiLayout.h"
 #include "scenes/AidLooks.h"
-#include "scenes/SpriteCache.h"
+#include "scenes/UiKit.h"
+#include "scenes/UiTheme.h"
 #include "ui/CoinPops.h"
 #include "ui/MainMenuControler.h"
 #include "ui/PayoutLine.h"
@@ -23,30 +23,14 @@ using platform::SceneObject;
 
 namespace {
 
-constexpr platform::Color kDim{0.0f, 0.0f, 0.0f, 0.55f};
-constexpr platform::Color kPayoutColor{1.0f, 0.86f, 0.35f, 1.0f};
-
-ui::Image& Picture(SceneObject& object, BitmapPtr sprite, const platform::Color& tint) {
-    ui::Image& image = layout::AddImage(object, tint);
-    image.raycastTarget = false;
-    image.SetSprite(std::move(sprite));
-    return image;
-}
-
-BitmapPtr Backing(int width, int height, float radius) {
-    return CachedSprite("aidBacking" + std::to_string(width) + "x" + std::to_string(height),
-                        [=] { return platform::Sprites::RoundedPanel(width, height, radius); });
-}
-
 void BuildChip(SceneObject& canvas) {
     SceneObject& chip = layout::CreateAt(canvas, "RingChip", {0.0f, 1.0f}, {260, 100}, {150, -540});
-    Picture(chip, Backing(260, 100, 50), kDim);
+    kit::Decoration(chip, kit::PanelSprite(260, 100, 50), theme::kDim);
     SceneObject& discObject = layout::CreateAt(chip, "Disc", {0.0f, 0.5f}, {76, 76}, {52, 0});
     ui::Image& disc =
-        Picture(discObject, CachedSprite("aidDisc", [] { return platform::Sprites::Circle(76); }),
-                game::RingColourChip::kNoKindColor);
+        kit::Decoration(discObject, kit::CircleSprite(76), game::RingColourChip::kNoKindColor);
     SceneObject& symbolObject = layout::CreateAt(discObject, "Symbol", {0.5f, 0.5f}, {56, 56});
-    ui::Image& symbol = Picture(symbolObject, looks::SymbolSprites()[0], platform::colors::white);
+    ui::Image& symbol = kit::Decoration(symbolObject, looks::SymbolSprites()[0]);
     symbolObject.SetActive(false);
     SceneObject& countObject = layout::CreateAt(chip, "RunCoins", {0.62f, 0.5f}, {150, 90});
     ui::Text& count = layout::AddText(countObject, "0", 56);
@@ -64,7 +48,7 @@ void BuildHint(SceneObject& canvas) {
     SceneObject& hint = layout::CreateChild(
         canvas, "Hint",
         {.anchorMin = {0.03f, 0.66f}, .anchorMax = {0.97f, 0.66f}, .sizeDelta = {0, 100}});
-    Picture(hint, Backing(960, 100, 50), kDim);
+    kit::Decoration(hint, kit::PanelSprite(960, 100, 50), theme::kDim);
     SceneObject& lineObject = layout::CreateStretched(hint, "Line", 12.0f);
     // One line: the longest hint fits the narrowest canvas at this size.
     ui::Text& line = layout::AddText(lineObject, "", 34);
@@ -89,7 +73,7 @@ void BuildPayout(SceneObject* panel, ui::Text* counter) {
     SceneObject& parent = box ? box->Object() : *panel;
     SceneObject& lineObject =
         layout::CreateAt(parent, "Payout", {0.5f, 0.5f}, {760, 90}, {0, -150});
-    ui::Text& line = layout::AddText(lineObject, "", 56, kPayoutColor);
+    ui::Text& line = layout::AddText(lineObject, "", 56, theme::kPaleGold);
     line.bold = true;
     auto* payout = lineObject.AddComponent<game::PayoutLine>();
     payout->counter = counter;

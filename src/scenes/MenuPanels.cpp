@@ -22,6 +22,8 @@
 #include "scenes/LookSprites.h"
 #include "scenes/ShopItems.h"
 #include "scenes/SpriteCache.h"
+#include "scenes/UiKit.h"
+#include "scenes/UiTheme.h"
 #include "state/Constants.h"
 #include "state/Objects.h"
 #include "ui/CartButton.h"
@@ -47,54 +49,22 @@ using platform::Vector2;
 
 namespace {
 
-constexpr Color kOverlay{0.0f, 0.0f, 0.0f, 0.45f};
-constexpr Color kPanel{0.16f, 0.18f, 0.27f, 1.0f};
-constexpr Color kPanelBorder{0.36f, 0.42f, 0.62f, 1.0f};
-constexpr Color kGold{1.0f, 0.76f, 0.18f, 1.0f};
-constexpr Color kGreen{0.25f, 0.78f, 0.36f, 1.0f};
-constexpr Color kBlue{0.22f, 0.52f, 0.95f, 1.0f};
-constexpr Color kRed{0.90f, 0.28f, 0.26f, 1.0f};
-constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-
 constexpr int kItemSprite = 400;
 constexpr float kPageSize = 760.0f;
 
-BitmapPtr PanelSprite(int width, int height, float radius, const Color& fill, float border = 0.0f,
-                      const Color& borderColour = kWhite) {
-    return CachedSprite("panel" + std::to_string(width) + "x" + std::to_string(height) + "r" +
-                            std::to_string(radius) + ColourKey(fill) + std::to_string(border) +
-                            ColourKey(borderColour),
-                        [&] {
-                            return platform::Sprites::RoundedPanel(
-                                width, height, radius, ToVec4(fill), border, ToVec4(borderColour));
-                        });
-}
-
-BitmapPtr PillSprite(int width, int height, const Color& colour) {
-    return CachedSprite(
-        "pill" + std::to_string(width) + "x" + std::to_string(height) + ColourKey(colour),
-        [&] { return platform::Sprites::PillButton(width, height, ToVec4(colour)); });
-}
-
-BitmapPtr CircleSprite(int size, const Color& colour) {
-    return CachedSprite("circle" + std::to_string(size) + ColourKey(colour),
-                        [&] { return platform::Sprites::Circle(size, ToVec4(colour)); });
-}
-
-ui::Image& Picture(SceneObject& object, BitmapPtr sprite, const Color& tint = kWhite) {
-    ui::Image& image = layout::AddImage(object, tint);
-    image.SetSprite(std::move(sprite));
-    return image;
-}
-
-ui::Text& Label(SceneObject& parent, const std::string& name, const std::string& text, int fontSize,
-                const Vector2& anchor = {0.5f, 0.5f}, const Vector2& size = {600, 100},
-                const Vector2& offset = {0, 0}) {
-    SceneObject& object = layout::CreateAt(parent, name, anchor, size, offset);
-    ui::Text& label = layout::AddText(object, text, fontSize, kWhite);
-    label.bold = true;
-    return label;
-}
+using kit::CircleSprite;
+using kit::Label;
+using kit::PanelSprite;
+using kit::Picture;
+using kit::PillButton;
+using kit::PillSprite;
+using theme::kBlue;
+using theme::kGold;
+using theme::kGreen;
+using theme::kPanel;
+using theme::kPanelBorder;
+using theme::kRed;
+using theme::kWhite;
 
 // A dimmed full-screen layer with a rounded panel in its middle. The layer is a button without
 // a handler: a press anywhere on the open panel (a swipe of its pages included) selects it, so
@@ -102,24 +72,13 @@ ui::Text& Label(SceneObject& parent, const std::string& name, const std::string&
 SceneObject& Overlay(SceneObject& canvas, const std::string& name, const Vector2& panelSize,
                      SceneObject*& panel) {
     SceneObject& overlay = layout::CreateStretched(canvas, name);
-    layout::AddImage(overlay, kOverlay);
+    layout::AddImage(overlay, theme::kMenuBackdrop);
     ui::Button& catcher = *overlay.AddComponent<ui::Button>();
     catcher.tints.pressed = catcher.tints.normal;
     panel = &layout::CreateAt(overlay, "Panel", {0.5f, 0.5f}, panelSize);
     Picture(*panel, PanelSprite(static_cast<int>(panelSize.x), static_cast<int>(panelSize.y), 48.0f,
                                 kPanel, 6.0f, kPanelBorder));
     return overlay;
-}
-
-// A pill button with a label child.
-ui::Button& PillButton(SceneObject& parent, const std::string& name, const std::string& text,
-                       const Color& colour, const Vector2& anchor, const Vector2& size,
-                       const Vector2& offset = {0, 0}) {
-    SceneObject& object = layout::CreateAt(parent, name, anchor, size, offset);
-    Picture(object, PillSprite(static_cast<int>(size.x), static_cast<int>(size.y), colour));
-    ui::Button& button = *object.AddComponent<ui::Button>();
-    Label(object, "Label", text, 52, {0.5f, 0.5f}, size);
-    return button;
 }
 
 ui::Button& IconButton(SceneObject& parent, const std::string& name, BitmapPtr icon,
@@ -283,8 +242,7 @@ ShopTabParts AddShopTab(SceneObject& panel, const std::string& name,
     Picture(buyObject, PillSprite(520, 140, kGold));
     ui::Button& buy = *buyObject.AddComponent<ui::Button>();
     SceneObject& coin = layout::CreateAt(buyObject, "Coin", {0.5f, 0.5f}, {80, 80}, {-120, 0});
-    Picture(coin, CachedSprite("coin", [] { return platform::Sprites::Coin(80); })).raycastTarget =
-        false;
+    Picture(coin, kit::CoinSprite(80)).raycastTarget = false;
     SceneObject& price = layout::CreateAt(buyObject, "Price", {0.5f, 0.5f}, {300, 120}, {50, 0});
     ui::Text& priceText =
         layout::AddText(price, std::to_string(items.empty() ? 0 : items[0].price), 60, kWhite);
@@ -329,7 +287,7 @@ ShopTabParts AddShopTab(SceneObject& panel, const std::string& name,
 
 }  // namespace
 
-ShopParts AddShop(SceneObject& canvas, const MenuLinks& links) {
+ShopParts AddShop(SceneObject& canvas, const MenuLinks& links, const ShopCatalogue& catalogue) {
     ShopParts parts;
     ui::Button& cart =
         IconButton(canvas, "CartButton",
@@ -349,16 +307,16 @@ ShopParts AddShop(SceneObject& canvas, const MenuLinks& links) {
         PillButton(*panel, "CloseButton", "CLOSE", kRed, {0.5f, 0.0f}, {420, 120}, {0, 80});
 
     std::vector<TabItem> skins;
-    for (const RunnerSkin& skin : RunnerSkins()) {
-        skins.push_back({skin.name, skin.price, CachedSprite(std::string("skin") + skin.name, [&] {
+    for (const RunnerSkin& skin : catalogue.runners) {
+        skins.push_back({skin.name, skin.price, CachedSprite("skin" + skin.name, [&] {
                              return RunnerSkinSprite(skin, kItemSprite);
                          })});
     }
     std::vector<TabItem> balls;
-    for (const BallStyle& style : BallStyles()) {
-        balls.push_back({style.name, style.price,
-                         CachedSprite(std::string("balls") + style.name,
-                                      [&] { return BallStyleSprite(style, kItemSprite); })});
+    for (const BallStyle& style : catalogue.balls) {
+        balls.push_back({style.name, style.price, CachedSprite("balls" + style.name, [&] {
+                             return BallStyleSprite(style, kItemSprite);
+                         })});
     }
     parts.skins = AddShopTab(*panel, "ObjectContainer", skins,
                              game::Constants::s_strPlayerObjectDataString, links);
@@ -473,11 +431,12 @@ SelectionParts AddSelection(SceneObject& canvas) {
     return parts;
 }
 
-MenuParts AddMenus(SceneObject& hudCanvas, const MenuLinks& links, bool showFireOptions) {
+MenuParts AddMenus(SceneObject& hudCanvas, const MenuLinks& links, const ShopCatalogue& catalogue,
+                   bool showFireOptions) {
     MenuParts parts;
     parts.selection = AddSelection(hudCanvas);
     parts.settings = AddSettings(hudCanvas);
-    parts.shop = AddShop(hudCanvas, links);
+    parts.shop = AddShop(hudCanvas, links, catalogue);
     parts.fireOptions = AddFireOptions(hudCanvas, showFireOptions);
     return parts;
 }

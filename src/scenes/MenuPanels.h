@@ -33,6 +33,8 @@ class SettingsContainer;
 
 namespace scenes {
 
+struct ShopCatalogue;
+
 // What the panels link to in the scene; any may be null (the menus then look the HUD and the
 // bootstrap up on their first frame, or do without).
 struct MenuLinks {
@@ -80,11 +82,13 @@ struct MenuParts {
 
 // Everything below, on `hudCanvas`. The fire option panel is built hidden unless
 // `showFireOptions` is set (nothing in the game opens it).
+// The shop sells what `catalogue` lists.
 MenuParts AddMenus(platform::SceneObject& hudCanvas, const MenuLinks& links,
-                   bool showFireOptions = false);
+                   const ShopCatalogue& catalogue, bool showFireOptions = false);
 
 SettingsParts AddSettings(platform::SceneObject& canvas);
-ShopParts AddShop(platform::SceneObject& canvas, const MenuLinks& links);
+ShopParts AddShop(platform::SceneObject& canvas, const MenuLinks& links,
+                  const ShopCatalogue& catalogue);
 FireOptionParts AddFireOptions(platform::SceneObject& canvas, bool shown);
 SelectionParts AddSelection(platform::SceneObject& canvas);
 

@@ -1,11 +1,13 @@
 #include "scenes/SceneRegistry.h"
 
+#include "platform/core/Assert.h"
 #include "platform/core/AssetRoot.h"
 #include "platform/core/SceneManager.h"
 #include "scenes/GameplayScene.h"
 #include "scenes/HudLayers.h"
 #include "scenes/HudScene.h"
 #include "scenes/MenuPanels.h"
+#include "scenes/ShopCatalogue.h"
 #include "scenes/ShowroomScene.h"
 #include "scenes/Splatter2DScene.h"
 #include "scenes/StageSet.h"
@@ -15,14 +17,21 @@
 namespace scenes {
 
 void RegisterGameScenes(platform::SceneManager& scenes) {
-    RegisterGameScenes(scenes,
-                       std::make_shared<const StageSet>(LoadStageSet(platform::AssetRoot())));
+    auto catalogue = std::make_shared<ShopCatalogue>();
+    std::string error;
+    const bool read = LoadShopCatalogue(platform::AssetRoot(), *catalogue, error);
+    JR_ASSERT(read, error);
+    RegisterGameScenes(
+        scenes, std::make_shared<const StageSet>(LoadStageSet(platform::AssetRoot())), catalogue);
 }
 
-void RegisterGameScenes(platform::SceneManager& scenes, std::shared_ptr<const StageSet> stages) {
+void RegisterGameScenes(platform::SceneManager& scenes, std::shared_ptr<const StageSet> stages,
+                        std::shared_ptr<const ShopCatalogue> catalogue) {
     // Gameplay: the loading screen and the result button load "Brimvale", the skip button
     // "MainGamePlay"; both are the same level scene.
-    auto buildLevel = [stages](platform::SceneBuild& build) { BuildGameplayScene(build, *stages); };
+    auto buildLevel = [stages, catalogue](platform::SceneBuild& build) {
+        BuildGameplayScene(build, *stages, *catalogue);
+    };
     scenes.Register("Brimvale", buildLevel);
     scenes.Register("MainGamePlay", buildLevel);
 
@@ -33,16 +42,18 @@ void RegisterGameScenes(platform::SceneManager& scenes, std::shared_ptr<const St
     // gameplay scene gets in its slot.
     scenes.Register(kStartupSceneName, BuildStartupScene);
     // The menus go in after the HUD; then every panel is laid over the buttons.
-    SetGameplayHudBuilder([](platform::SceneBuild&, platform::SceneObject& hud) {
+    SetGameplayHudBuilder([catalogue](platform::SceneBuild&, platform::SceneObject& hud) {
         HudParts parts = BuildHud(hud);
         MenuLinks links;
         links.startupContainer = parts.menu->startupContainer.Get();
         links.hud = parts.menu;
-        StackHudLayers(parts, AddMenus(hud, links));
+        StackHudLayers(parts, AddMenus(hud, links, *catalogue));
     });
 
     // The showroom that the look selection panel opens.
-    scenes.Register(kShowroomSceneName, BuildShowroomScene);
+    scenes.Register(kShowroomSceneName, [catalogue](platform::SceneBuild& build) {
+        BuildShowroomScene(build, *catalogue);
+    });
 }
 
 }  // namespace scenes

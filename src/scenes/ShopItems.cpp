@@ -91,69 +91,22 @@ Color BallStyle::KindColor(int ballType) const {
     return kinds[2];
 }
 
-const std::vector<RunnerSkin>& RunnerSkins() {
-    static const std::vector<RunnerSkin> skins = {
-        {"CLASSIC",
-         {0.20f, 0.55f, 0.95f, 1},
-         {1, 1, 1, 1},
-         HatKind::None,
-         0,
-         {0.16f, 0.2f, 0.38f, 1}},
-        {"RED CAP",
-         {0.95f, 0.95f, 0.95f, 1},
-         {0.90f, 0.15f, 0.15f, 1},
-         HatKind::Cap,
-         150,
-         {0.85f, 0.14f, 0.14f, 1}},
-        {"GENTLE",
-         {0.45f, 0.25f, 0.70f, 1},
-         {0.12f, 0.12f, 0.14f, 1},
-         HatKind::TopHat,
-         300,
-         {0.14f, 0.14f, 0.17f, 1}},
-        {"ROYAL",
-         {0.95f, 0.72f, 0.15f, 1},
-         {1.00f, 0.85f, 0.20f, 1},
-         HatKind::Crown,
-         600,
-         {0.62f, 0.1f, 0.2f, 1}},
-    };
-    return skins;
-}
-
-const std::vector<BallStyle>& BallStyles() {
-    static const std::vector<BallStyle> styles = {
-        // The classic style is the plain kind colours the game starts with.
-        {"CLASSIC", {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}}, 0},
-        {"NEON",
-         {{1.00f, 0.10f, 0.55f, 1}, {0.60f, 1.00f, 0.10f, 1}, {0.10f, 0.90f, 1.00f, 1}},
-         120},
-        {"PASTEL",
-         {{1.00f, 0.60f, 0.60f, 1}, {0.60f, 0.90f, 0.65f, 1}, {0.60f, 0.70f, 1.00f, 1}},
-         250},
-        {"EMBER",
-         {{1.00f, 0.35f, 0.05f, 1}, {0.95f, 0.85f, 0.10f, 1}, {0.55f, 0.15f, 0.85f, 1}},
-         500},
-    };
-    return styles;
-}
-
-int SelectedRunnerSkinIndex() {
+int SelectedRunnerSkinIndex(const ShopCatalogue& catalogue) {
     return SelectedIndex(game::Constants::s_strPlayerObjectDataString,
-                         static_cast<int>(RunnerSkins().size()));
+                         static_cast<int>(catalogue.runners.size()));
 }
 
-int SelectedBallStyleIndex() {
+int SelectedBallStyleIndex(const ShopCatalogue& catalogue) {
     return SelectedIndex(game::Constants::s_strBallObjectDataString,
-                         static_cast<int>(BallStyles().size()));
+                         static_cast<int>(catalogue.balls.size()));
 }
 
-const RunnerSkin& SelectedRunnerSkin() {
-    return RunnerSkins()[SelectedRunnerSkinIndex()];
+const RunnerSkin& SelectedRunnerSkin(const ShopCatalogue& catalogue) {
+    return catalogue.runners[SelectedRunnerSkinIndex(catalogue)];
 }
 
-const BallStyle& SelectedBallStyle() {
-    return BallStyles()[SelectedBallStyleIndex()];
+const BallStyle& SelectedBallStyle(const ShopCatalogue& catalogue) {
+    return catalogue.balls[SelectedBallStyleIndex(catalogue)];
 }
 
 platform::Bitmap RunnerSkinSprite(const RunnerSkin& skin, int size) {

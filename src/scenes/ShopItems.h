@@ -2,12 +2,14 @@
 // What the shop sells: runner skins (body colour and hat) on the object tab, sold through the
 // "PlayerObject" unlock registry, and ball styles (a palette for the three ball kinds) on the
 // ball tab, sold through "BallObject". Item i of a list is page i of its tab and object i of
-// its registry; item 0 of each is free and owned from the start.
+// its registry; item 0 of each is free and owned from the start. The items come from the data
+// file assets/shop/catalogue.json (see ShopCatalogue.h).
 //
 // The gameplay scene asks SelectedRunnerSkin() and SelectedBallStyle() for the looks the player
 // chose; both read the registries on every call and fall back to item 0 for an index that is
 // out of range or not unlocked.
 
+#include <string>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -18,7 +20,7 @@ namespace scenes {
 enum class HatKind { None, Cap, TopHat, Crown };
 
 struct RunnerSkin {
-    const char* name;
+    std::string name;
     platform::Color body;
     platform::Color hat;
     HatKind hatKind;
@@ -28,7 +30,7 @@ struct RunnerSkin {
 };
 
 struct BallStyle {
-    const char* name;
+    std::string name;
     // Colours of ball kinds 0, 1 and 2 (red, green and blue in the classic style).
     platform::Color kinds[3];
     int price;
@@ -37,13 +39,16 @@ struct BallStyle {
     platform::Color KindColor(int ballType) const;
 };
 
-const std::vector<RunnerSkin>& RunnerSkins();
-const std::vector<BallStyle>& BallStyles();
+// Both lists hold at least one item.
+struct ShopCatalogue {
+    std::vector<RunnerSkin> runners;
+    std::vector<BallStyle> balls;
+};
 
-const RunnerSkin& SelectedRunnerSkin();
-const BallStyle& SelectedBallStyle();
-int SelectedRunnerSkinIndex();
-int SelectedBallStyleIndex();
+const RunnerSkin& SelectedRunnerSkin(const ShopCatalogue& catalogue);
+const BallStyle& SelectedBallStyle(const ShopCatalogue& catalogue);
+int SelectedRunnerSkinIndex(const ShopCatalogue& catalogue);
+int SelectedBallStyleIndex(const ShopCatalogue& catalogue);
 
 // Pictures of the items for the shop pages, `size` pixels square.
 platform::Bitmap RunnerSkinSprite(const RunnerSkin& skin, int size);

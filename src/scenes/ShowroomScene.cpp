@@ -10,7 +10,6 @@
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/SkinnedMeshRenderer.h"
-#include "platform/render/Sprites.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
@@ -20,6 +19,8 @@
 #include "platform/ui/UiLayout.h"
 #include "scenes/LookSprites.h"
 #include "scenes/ShopItems.h"
+#include "scenes/UiKit.h"
+#include "scenes/UiTheme.h"
 
 namespace scenes {
 
@@ -92,7 +93,7 @@ SceneObject& Figure(SceneObject& stand, const std::string& name, const Vector3& 
     return figure;
 }
 
-void AddStage(platform::Scene& scene) {
+void AddStage(platform::Scene& scene, const RunnerSkin& skin, const BallStyle& balls) {
     SceneObject& cameraObject = scene.CreateObject("Main Camera");
     cameraObject.SetTag("MainCamera");
     cameraObject.GetTransform().SetPosition({0, 3.2f, -7.5f});
@@ -115,7 +116,6 @@ void AddStage(platform::Scene& scene) {
     Part(stand, "Plinth", MeshKind::Cylinder, {0, 0.05f, 0}, {4.2f, 0.1f, 4.2f},
          {0.9f, 0.85f, 0.7f, 1});
 
-    const RunnerSkin& skin = SelectedRunnerSkin();
     SceneObject& runner =
         Figure(stand, "Runner", {0, 0.1f, 0}, skin.body, PlayerLook(StoredPlayerLook()));
     AddHat(runner, skin);
@@ -124,7 +124,6 @@ void AddStage(platform::Scene& scene) {
     Figure(stand, "Enemy0", {-1.4f, 0.1f, 1.0f}, enemyLook.body, enemyLook);
     Figure(stand, "Enemy1", {1.4f, 0.1f, 1.0f}, enemyLook.body, enemyLook);
 
-    const BallStyle& balls = SelectedBallStyle();
     for (int kind = 0; kind < 3; ++kind) {
         float x = (static_cast<float>(kind) - 1.0f) * 0.9f;
         Part(stand, "Ball" + std::to_string(kind), MeshKind::Sphere, {x, 0.45f, -1.3f},
@@ -132,7 +131,8 @@ void AddStage(platform::Scene& scene) {
     }
 }
 
-void AddOverlay(platform::Scene& scene, platform::Engine& engine) {
+void AddOverlay(platform::Scene& scene, platform::Engine& engine, const RunnerSkin& skin,
+                const BallStyle& balls) {
     namespace UiLayout = platform::ui::UiLayout;
     SceneObject& events = scene.CreateObject("EventSystem");
     events.AddComponent<platform::ui::EventSystem>();
@@ -143,18 +143,14 @@ void AddOverlay(platform::Scene& scene, platform::Engine& engine) {
 
     SceneObject& title = UiLayout::CreateAt(canvas, "Title", {0.5f, 1.0f}, {1000, 140}, {0, -150});
     UiLayout::AddText(title, "SHOWROOM", 96).bold = true;
-    const std::string outfit = std::string(SelectedRunnerSkin().name) + " RUNNER  -  " +
-                               SelectedBallStyle().name + " BALLS";
+    const std::string outfit = skin.name + " RUNNER  -  " + balls.name + " BALLS";
     SceneObject& caption =
         UiLayout::CreateAt(canvas, "Caption", {0.5f, 1.0f}, {1000, 80}, {0, -270});
     UiLayout::AddText(caption, outfit, 44);
 
     SceneObject& back =
         UiLayout::CreateAt(canvas, "BackButton", {0.5f, 0.0f}, {560, 150}, {0, 220});
-    auto* image = &UiLayout::AddImage(back);
-    image->SetSprite(std::make_shared<const platform::Bitmap>(
-        platform::Sprites::PillButton(560, 150, {0.25f, 0.78f, 0.36f, 1.0f})));
-    platform::ui::Button& button = UiLayout::AddButton(back);
+    platform::ui::Button& button = kit::MakePillButton(back, {560, 150}, theme::kGreen);
     SceneObject& label = UiLayout::CreateStretched(back, "Label");
     UiLayout::AddText(label, "BACK TO THE TRACK", 52).bold = true;
     platform::Engine* owner = &engine;
@@ -166,9 +162,11 @@ void AddOverlay(platform::Scene& scene, platform::Engine& engine) {
 
 }  // namespace
 
-void BuildShowroomScene(platform::SceneBuild& build) {
-    AddStage(build.GetScene());
-    AddOverlay(build.GetScene(), build.GetEngine());
+void BuildShowroomScene(platform::SceneBuild& build, const ShopCatalogue& catalogue) {
+    const RunnerSkin& skin = SelectedRunnerSkin(catalogue);
+    const BallStyle& balls = SelectedBallStyle(catalogue);
+    AddStage(build.GetScene(), skin, balls);
+    AddOverlay(build.GetScene(), build.GetEngine(), skin, balls);
 }
 
 }  // namespace scenes

@@ -12,6 +12,9 @@ namespace scenes {
 inline constexpr const char* kShowroomSceneName = "Kestrelmoor";
 inline constexpr const char* kShowroomReturnScene = "Brimvale";
 
-void BuildShowroomScene(platform::SceneBuild& build);
+struct ShopCatalogue;
+
+// The figures wear the looks the player chose from `catalogue`.
+void BuildShowroomScene(platform::SceneBuild& build, const ShopCatalogue& catalogue);
 
 }  // namespace scenes

@@ -27,6 +27,8 @@
 #include "prototype2d/PlayerController.h"
 #include "prototype2d/Shooter.h"
 #include "prototype2d/SplashOnTap.h"
+#include "scenes/UiKit.h"
+#include "scenes/UiTheme.h"
 
 namespace scenes {
 
@@ -242,9 +244,7 @@ void MakeHint(platform::Scene& scene) {
     scene.CreateObject("EventSystem").AddComponent<platform::ui::EventSystem>();
     SceneObject& back =
         platform::ui::UiLayout::CreateAt(canvas, "BackButton", {0.0f, 0.0f}, {300, 110}, {180, 90});
-    platform::ui::UiLayout::AddImage(back, platform::colors::white)
-        .SetSprite(Shared(platform::Sprites::PillButton(300, 110, {0.22f, 0.52f, 0.95f, 1.0f})));
-    platform::ui::Button& button = platform::ui::UiLayout::AddButton(back);
+    platform::ui::Button& button = kit::MakePillButton(back, {300, 110}, theme::kBlue);
     SceneObject& caption = platform::ui::UiLayout::CreateStretched(back, "Caption");
     platform::ui::UiLayout::AddText(caption, "BACK", 44, platform::colors::white).bold = true;
     platform::Engine& engine = scene.GetEngine();

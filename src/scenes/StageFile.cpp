@@ -4,10 +4,10 @@
 
 #include <cmath>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "platform/core/RegularFile.h"
 #include "scenes/JsonDocument.h"
+#include "scenes/JsonFields.h"
 
 namespace scenes {
 
@@ -15,151 +15,12 @@ namespace {
 
 using nlohmann::json;
 
-// Reads fields of one JSON object, remembering the first problem as "where.field ...".
-class FieldReader {
-  public:
-    FieldReader(const json& object, std::string where, std::string& error)
-        : object_(object), where_(std::move(where)), error_(error) {}
-
-    bool Number(const char* field, float lo, float hi, float& out) {
-        const json* value = Find(field);
-        if (!value) {
-            return false;
-        }
-        if (!value->is_number() || !std::isfinite(value->get<double>()) ||
-            value->get<double>() < lo || value->get<double>() > hi) {
-            return Fail(field, "must be a number in [" + Show(lo) + ", " + Show(hi) + "]");
-        }
-        out = value->get<float>();
-        return true;
-    }
-    bool Integer(const char* field, int lo, int hi, int& out) {
-        const json* value = Find(field);
-        if (!value) {
-            return false;
-        }
-        if (!value->is_number_integer() || value->get<long long>() < lo ||
-            value->get<long long>() > hi) {
-            return Fail(field, "must be an integer in [" + std::to_string(lo) + ", " +
-                                   std::to_string(hi) + "]");
-        }
-        out = value->get<int>();
-        return true;
-    }
-    bool Boolean(const char* field, bool& out) {
-        const json* value = Find(field);
-        if (!value) {
-            return false;
-        }
-        if (!value->is_boolean()) {
-            return Fail(field, "must be true or false");
-        }
-        out = value->get<bool>();
-        return true;
-    }
-    // A string that must be one of `choices`; `out` is its index there.
-    bool Choice(const char* field, const std::vector<std::string>& choices, int& out) {
-        const json* value = Find(field);
-        if (!value) {
-            return false;
-        }
-        for (size_t i = 0; value->is_string() && i < choices.size(); ++i) {
-            if (value->get<std::string>() == choices[i]) {
-                out = static_cast<int>(i);
-                return true;
-            }
-        }
-        std::string names;
-        for (const std::string& choice : choices) {
-            names += (names.empty() ? "\"" : ", \"") + choice + "\"";
-        }
-        return Fail(field, "must be one of " + names);
-    }
-    const json* Array(const char* field) {
-        const json* value = Find(field);
-        if (value && !value->is_array()) {
-            Fail(field, "must be a list");
-            return nullptr;
-        }
-        return value;
-    }
-    const json* Object(const char* field) {
-        const json* value = Find(field);
-        if (value && !value->is_object()) {
-            Fail(field, "must be an object");
-            return nullptr;
-        }
-        return value;
-    }
-    bool Fail(const std::string& field, const std::string& message) {
-        error_ = where_ + field + " " + message;
-        return false;
-    }
-
-  private:
-    static std::string Show(float v) {
-        std::ostringstream out;
-        out << v;
-        return out.str();
-    }
-    const json* Find(const char* field) {
-        auto it = object_.find(field);
-        if (it == object_.end()) {
-            Fail(field, "is missing");
-            return nullptr;
-        }
-        return &*it;
-    }
-
-    const json& object_;
-    std::string where_;
-    std::string& error_;
-};
-
 constexpr float kHalfWidth = kTrackHalfWidth;
 // Scenery may stand on the banks beside the track.
 constexpr float kSceneryHalfWidth = 16.0f;
 
-// Runs `readOne` on a reader for each object of the list `field`.
-template <class ReadOne>
-bool ReadEach(FieldReader& top, const char* field, std::size_t limit, std::string& error,
-              ReadOne readOne) {
-    const json* list = top.Array(field);
-    if (!list) {
-        return false;
-    }
-    // Checked before anything is read: a huge list would otherwise take minutes to build.
-    if (list->size() > limit) {
-        return top.Fail(field, "has " + std::to_string(list->size()) +
-                                   " entries; a stage holds at most " + std::to_string(limit));
-    }
-    for (size_t i = 0; i < list->size(); ++i) {
-        const json& item = (*list)[i];
-        std::string where = std::string(field) + "[" + std::to_string(i) + "]";
-        if (!item.is_object()) {
-            error = where + " must be an object";
-            return false;
-        }
-        FieldReader reader(item, where + ".", error);
-        if (!readOne(reader)) {
-            return false;
-        }
-    }
-    return true;
-}
-
-template <class T, class ReadOne>
-bool ReadList(FieldReader& top, const char* field, std::size_t limit, std::string& error,
-              std::vector<T>& out, ReadOne readOne) {
-    return ReadEach(top, field, limit, error, [&out, &readOne](FieldReader& reader) {
-        T value;
-        if (!readOne(reader, value)) {
-            return false;
-        }
-        out.push_back(value);
-        return true;
-    });
-}
+// What the list limits speak of: "ballRows has 201 entries; a stage holds at most 200".
+constexpr const char* kHolder = "a stage";
 
 bool ReadRotatingProp(FieldReader& r, float end, StageProps& props) {
     StageRotatingProp prop;
@@ -228,7 +89,7 @@ bool ReadProps(FieldReader& top, float end, std::string& error, StageProps& prop
                                                    "following", "slowMotion"};
     static const ReadProp readers[] = {ReadRotatingProp, ReadOscillator, ReadJumpingProp,
                                        ReadFollower, ReadSlowMotion};
-    return ReadEach(top, "props", kStageLimits.props, error, [&](FieldReader& reader) {
+    return ReadEach(top, "props", kStageLimits.props, kHolder, error, [&](FieldReader& reader) {
         int type = 0;
         return reader.Choice("type", types, type) && readers[type](reader, end, props);
     });
@@ -268,7 +129,7 @@ bool ParseStage(const std::string& text, const std::string& name, StageData& sta
     bool ok = top.Number("length", 40.0f, 5000.0f, stage.length) &&
               top.Number("finishZ", 10.0f, stage.length, stage.finishZ);
     const float end = stage.length;
-    ok = ok && ReadList(top, "ballRows", kStageLimits.ballRows, problem, stage.ballRows,
+    ok = ok && ReadList(top, "ballRows", kStageLimits.ballRows, kHolder, problem, stage.ballRows,
                         [end](FieldReader& r, StageBallRow& row) {
                             return r.Number("x", -kHalfWidth, kHalfWidth, row.x) &&
                                    r.Number("z", 0.0f, end, row.z) &&
@@ -276,7 +137,7 @@ bool ParseStage(const std::string& text, const std::string& name, StageData& sta
                                    r.Number("spacing", 0.5f, 20.0f, row.spacing) &&
                                    r.Integer("kind", 0, 2, row.kind);
                         });
-    ok = ok && ReadList(top, "obstacles", kStageLimits.obstacles, problem, stage.obstacles,
+    ok = ok && ReadList(top, "obstacles", kStageLimits.obstacles, kHolder, problem, stage.obstacles,
                         [end](FieldReader& r, StageObstacle& o) {
                             return r.Number("x", -kHalfWidth, kHalfWidth, o.x) &&
                                    r.Number("z", 0.0f, end, o.z) &&
@@ -285,15 +146,15 @@ bool ParseStage(const std::string& text, const std::string& name, StageData& sta
                                    r.Integer("kind", 0, 12, o.kind) &&
                                    r.Boolean("static", o.isStatic);
                         });
-    ok = ok && ReadList(top, "enemyGroups", kStageLimits.enemyGroups, problem, stage.enemyGroups,
-                        [end](FieldReader& r, StageEnemyGroup& g) {
+    ok = ok && ReadList(top, "enemyGroups", kStageLimits.enemyGroups, kHolder, problem,
+                        stage.enemyGroups, [end](FieldReader& r, StageEnemyGroup& g) {
                             return r.Number("x", -kHalfWidth, kHalfWidth, g.x) &&
                                    r.Number("z", 0.0f, end, g.z) &&
                                    r.Integer("count", 1, 100, g.count) &&
                                    r.Integer("kind", 0, 12, g.kind);
                         });
-    ok = ok && ReadList(top, "multipliers", kStageLimits.multipliers, problem, stage.multipliers,
-                        [end](FieldReader& r, StageMultiplier& m) {
+    ok = ok && ReadList(top, "multipliers", kStageLimits.multipliers, kHolder, problem,
+                        stage.multipliers, [end](FieldReader& r, StageMultiplier& m) {
                             return r.Number("x", -kHalfWidth, kHalfWidth, m.x) &&
                                    r.Number("z", 0.0f, end, m.z) &&
                                    r.Integer("base", 1, 10, m.base);

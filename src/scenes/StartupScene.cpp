@@ -7,20 +7,13 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiLayout.h"
 #include "scenes/ProcessObjects.h"
+#include "scenes/UiTheme.h"
 #include "ui/LoadingScreen.h"
 
 namespace scenes {
 
 namespace ui = platform::ui;
 namespace layout = platform::ui::UiLayout;
-
-namespace {
-
-constexpr platform::Color kBackdrop{0.1f, 0.13f, 0.22f, 1.0f};
-constexpr platform::Color kBarBack{1.0f, 1.0f, 1.0f, 0.2f};
-constexpr platform::Color kBarFill{1.0f, 0.78f, 0.16f, 1.0f};
-
-}  // namespace
 
 void BuildStartupScene(platform::SceneBuild& build) {
     platform::Scene& scene = build.GetScene();
@@ -29,15 +22,15 @@ void BuildStartupScene(platform::SceneBuild& build) {
     platform::SceneObject& canvas = scene.CreateObject("LoadingCanvas");
     canvas.AddComponent<ui::RectTransform>()->Stretch();
     canvas.AddComponent<ui::Canvas>();
-    layout::AddImage(layout::CreateStretched(canvas, "Backdrop"), kBackdrop);
+    layout::AddImage(layout::CreateStretched(canvas, "Backdrop"), theme::kLoadingBackdrop);
 
     platform::SceneObject& title = layout::CreateAt(canvas, "Title", {0.5f, 0.62f}, {1000, 200});
     ui::Text& titleText = layout::AddText(title, "Juggle Runner", 120);
     titleText.bold = true;
 
     platform::SceneObject& bar = layout::CreateAt(canvas, "LoadingBar", {0.5f, 0.3f}, {760, 56});
-    layout::AddImage(bar, kBarBack);
-    ui::Image& fill = layout::AddImage(layout::CreateStretched(bar, "Fill", 6.0f), kBarFill);
+    layout::AddImage(bar, theme::kLoadingBarBack);
+    ui::Image& fill = layout::AddImage(layout::CreateStretched(bar, "Fill", 6.0f), theme::kGold);
     fill.type = ui::ImageType::Filled;
     fill.fillMethod = ui::FillMethod::Horizontal;
     fill.fillOrigin = ui::kFillOriginLeft;

@@ -10,6 +10,8 @@
 
 #include <chrono>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -30,6 +32,11 @@ struct ChildOptions {
     std::vector<std::string> wrapper;
     rlim_t fileSizeLimit = RLIM_INFINITY;  // beyond it writes fail with EFBIG
 };
+
+// Processor time a run needs at most to start its first level (and save); a few seconds do.
+constexpr std::chrono::seconds kCpuToFirstSave(60);
+// How long a wait gives up on a child that makes no progress at all.
+constexpr std::chrono::seconds kHangBackstop(200);
 
 class ChildGame {
   public:
@@ -104,6 +111,34 @@ class ChildGame {
         }
     }
 
+    // Waits until `reached()` holds, the child ends, or the child has spent `cpuBudget` of
+    // processor time without getting there; true when `reached()` holds. Processor time is the
+    // measure because a loaded machine stretches the wall clock but not the work to be done.
+    // A child that hangs uses none: a wall-clock backstop well inside the test's own time
+    // limit ends the wait, so the test can still kill it and say so.
+    template <class Reached>
+    bool WaitUntil(Reached reached, std::chrono::milliseconds cpuBudget) {
+        const auto backstop = std::chrono::steady_clock::now() + kHangBackstop;
+        while (!reached()) {
+            if (EndsWithin({}) || CpuTime() >= cpuBudget ||
+                std::chrono::steady_clock::now() >= backstop) {
+                return reached();
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return true;
+    }
+
+    // The processor time the child and the processes it started have used so far (a wrapper's
+    // tracee counts), all their threads together.
+    std::chrono::milliseconds CpuTime() const {
+        if (waited_) {
+            return {};
+        }
+        const long ticks = ProcessTicks(pid_) + ChildrenTicks(pid_);
+        return std::chrono::milliseconds(ticks * 1000 / ::sysconf(_SC_CLK_TCK));
+    }
+
     // Waits up to `timeout` for the end; true when it has ended.
     bool EndsWithin(std::chrono::milliseconds timeout) {
         const auto deadline = std::chrono::steady_clock::now() + timeout;
@@ -136,6 +171,33 @@ class ChildGame {
     std::string ErrSoFar() const { return ReadAll(errFile_); }
 
   private:
+    // utime + stime of a process: fields 14 and 15 of /proc/PID/stat, after the name in
+    // parentheses (which may itself hold spaces and parentheses).
+    static long ProcessTicks(pid_t pid) {
+        const std::string stat = ReadAll("/proc/" + std::to_string(pid) + "/stat");
+        const size_t nameEnd = stat.rfind(')');
+        if (nameEnd == std::string::npos) {
+            return 0;
+        }
+        std::istringstream fields(stat.substr(nameEnd + 2));
+        std::string skipped;
+        for (int field = 3; field < 14; ++field) {
+            fields >> skipped;
+        }
+        long utime = 0, stime = 0;
+        fields >> utime >> stime;
+        return utime + stime;
+    }
+    static long ChildrenTicks(pid_t pid) {
+        std::istringstream children(
+            ReadAll("/proc/" + std::to_string(pid) + "/task/" + std::to_string(pid) + "/children"));
+        long ticks = 0;
+        for (pid_t child = 0; children >> child;) {
+            ticks += ProcessTicks(child) + ChildrenTicks(child);
+        }
+        return ticks;
+    }
+
     static std::string ReadAll(const std::string& path) {
         std::ifstream in(path, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());

@@ -85,15 +85,24 @@ TEST_F(KillTest, AtRandomMomentsNothingSavedIsLostOrTorn) {
         SCOPED_TRACE("round " + std::to_string(r));
         app_test::ChildGame child(Options({}));
         ASSERT_TRUE(child.Started());
-        // Timed from the first save, so a loaded machine does not turn every round into a kill
-        // during start-up (the strace rounds reach those writes): up to a level or two on.
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (!std::filesystem::exists(dir_.File("data/prefs.json")) &&
-               std::chrono::steady_clock::now() < deadline && !child.EndsWithin({})) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        const int ms = std::uniform_int_distribution<int>(0, 1200)(random_);
-        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        // Timed from the first save of this round, so a loaded machine does not turn every
+        // round into a kill during start-up (the strace rounds reach those writes), and in the
+        // child's processor time: up to a level or two on, however slowly it runs.
+        const auto saved = std::filesystem::exists(dir_.File("data/prefs.json"))
+                               ? std::filesystem::last_write_time(dir_.File("data/prefs.json"))
+                               : std::filesystem::file_time_type::min();
+        ASSERT_TRUE(child.WaitUntil(
+            [&] {
+                std::error_code error;
+                return std::filesystem::last_write_time(dir_.File("data/prefs.json"), error) >
+                       saved;
+            },
+            app_test::kCpuToFirstSave))
+            << "no save after " << child.CpuTime().count() << " ms of processor time\n"
+            << child.ErrSoFar();
+        const std::chrono::milliseconds more(std::uniform_int_distribution<int>(0, 1200)(random_));
+        const std::chrono::milliseconds at = child.CpuTime() + more;
+        child.WaitUntil([] { return false; }, at);
         child.Signal(SIGKILL);
         child.Wait();
         ASSERT_EQ(child.KilledBy(), SIGKILL) << "the run ended by itself";
@@ -120,11 +129,10 @@ TEST_F(KillTest, AtTheSystemCallsOfTheSaveNothingSavedIsLostOrTorn) {
                 {"strace", "-f", "-qq", "-o", "/dev/null", "-e", std::string("trace=") + call, "-e",
                  std::string("inject=") + call + ":signal=KILL:when=" + std::to_string(nth)}));
             ASSERT_TRUE(child.Started());
-            // The bot finishes a level in about a second; a call not reached by then is killed
-            // by hand, which is another random moment.
-            if (!child.EndsWithin(std::chrono::seconds(3))) {
-                child.Signal(SIGKILL);
-            }
+            // The bot finishes a level in about a second of processor time; a call not reached
+            // by then is killed by hand, which is another random moment.
+            child.WaitUntil([] { return false; }, std::chrono::seconds(3));
+            child.Signal(SIGKILL);
             child.Wait();
             progress = CheckWhatIsLeft(progress);
         }

@@ -3,9 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
-#include <thread>
 
 #include "app/ChildGame.h"
 #include "platform/services/TempDir.h"
@@ -37,12 +35,11 @@ TEST_P(StopSignalTest, EndsTheRunWithTheSaveAndTheSummary) {
     app_test::ChildGame child(options);
     ASSERT_TRUE(child.Started());
     // Signalled once it plays: the first save happens when the level starts.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!std::filesystem::exists(dir.File("data/prefs.json")) &&
-           std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    ASSERT_TRUE(std::filesystem::exists(dir.File("data/prefs.json"))) << child.ErrSoFar();
+    ASSERT_TRUE(
+        child.WaitUntil([&] { return std::filesystem::exists(dir.File("data/prefs.json")); },
+                        app_test::kCpuToFirstSave))
+        << "no save after " << child.CpuTime().count() << " ms of processor time\n"
+        << child.ErrSoFar();
     child.Signal(GetParam().signal);
     app_test::GameRun run = child.Wait();
 

@@ -12,6 +12,7 @@
 #include "state/Constants.h"
 #include "state/Objects.h"
 #include "support/GameplayFixture.h"
+#include "support/ShippedCatalogue.h"
 
 namespace game {
 namespace {
@@ -49,7 +50,8 @@ TEST(BallPalette, TheChosenStyleRecoloursEveryKind) {
 // Level 3 has blocks of the blue kind and of every kind, a stone and a blue enemy group.
 TEST(BallPalette, BlocksAndEnemiesOfAKindWearTheColourOfItsBallsInTheChosenStyle) {
     for (int styleIndex = 0; styleIndex < 2; ++styleIndex) {
-        const scenes::BallStyle& style = scenes::BallStyles()[static_cast<size_t>(styleIndex)];
+        const scenes::BallStyle& style =
+            testsupport::ShippedCatalogue().balls[static_cast<size_t>(styleIndex)];
         SCOPED_TRACE(style.name);
         testsupport::GameplayFixture f;
         f.store.SetInt(Constants::s_strCurrentLevelDataString, 3);

@@ -19,40 +19,11 @@
 #include "gameplay/Stage.h"
 #include "state/Constants.h"
 #include "support/GameplayFixture.h"
+#include "support/LevelTest.h"
 
 namespace {
 
-class GameplayScene : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        f.Load();
-        f.Step();
-        bootstrap = f.engine.FindObjectOfType<game::GamePlayControler>();
-        runner = f.engine.FindObjectOfType<game::PlayerControler>();
-        ASSERT_NE(bootstrap, nullptr);
-        ASSERT_NE(runner, nullptr);
-    }
-    game::GameControler& State() { return *bootstrap->gameControler; }
-    game::JuggleObjects& Ring() { return *runner->jo; }
-    // A loose ball of `kind` right where the runner is, so it meets the runner's trigger.
-    game::Ball* TouchBall(int kind) {
-        platform::SceneObject& ballObject = f.engine.CreateObject("TestBall");
-        ballObject.SetTag("BallObject");
-        auto* ball = ballObject.AddComponent<game::Ball>();
-        ball->ballType = kind;
-        runner->HandleContact(ballObject);
-        return ball;
-    }
-    void TouchTagged(const char* tag) {
-        platform::SceneObject& object = f.engine.CreateObject(tag);
-        object.SetTag(tag);
-        runner->HandleContact(object);
-    }
-
-    testsupport::GameplayFixture f;
-    game::GamePlayControler* bootstrap = nullptr;
-    game::PlayerControler* runner = nullptr;
-};
+using GameplayScene = testsupport::LevelTest;
 
 TEST_F(GameplayScene, EmptyStorePlacesStageOneAndTheFirstTapStartsPlayOnce) {
     auto* designer = f.engine.FindObjectOfType<game::LevelDesigner>();
@@ -104,7 +75,7 @@ TEST_F(GameplayScene, AnObstacleBeforeTheFinishIsGameOver) {
     f.Tap(f.Centre(), 0);
     TouchBall(2);
     TouchBall(2);
-    TouchTagged("Obstacle");
+    Touch("Obstacle");
     f.Step();
     EXPECT_TRUE(State().GameOver());
     EXPECT_FALSE(State().LevelComplete());
@@ -205,7 +176,7 @@ TEST_F(GameplayScene, FinishModeFiresHeldShotsAndCompletesWhenTheRingIsEmpty) {
     }
     f.Step();
     ASSERT_EQ(Ring().GetTransform().ChildCount(), 4);
-    TouchTagged("LevelComplete");
+    Touch("LevelComplete");
     EXPECT_TRUE(runner->levelCoomplete);
     EXPECT_TRUE(State().PreLevelComplete());
     EXPECT_TRUE(runner->instructionText->ActiveSelf()) << "instruction shows while not pressed";
@@ -229,8 +200,8 @@ TEST_F(GameplayScene, FinishModeFiresHeldShotsAndCompletesWhenTheRingIsEmpty) {
 TEST_F(GameplayScene, AnObstacleAfterTheFinishCompletesTheLevel) {
     f.Tap(f.Centre(), 0);
     TouchBall(0);
-    TouchTagged("LevelComplete");
-    TouchTagged("Obstacle");
+    Touch("LevelComplete");
+    Touch("Obstacle");
     EXPECT_TRUE(State().LevelComplete());
     EXPECT_FALSE(State().GameOver());
 }

@@ -20,24 +20,19 @@
 #include "platform/ui/UiLayout.h"
 #include "scenes/RunnerAnimatorController.h"
 #include "support/GameplayFixture.h"
+#include "support/LevelTest.h"
 #include "ui/MainMenuControler.h"
 
 namespace {
 
-class Runner : public ::testing::Test {
+class Runner : public testsupport::LevelTest {
   protected:
     void SetUp() override {
-        f.Load();
-        f.Step();
-        bootstrap = f.engine.FindObjectOfType<game::GamePlayControler>();
-        runner = f.engine.FindObjectOfType<game::PlayerControler>();
+        LevelTest::SetUp();
         hud = f.engine.FindObjectOfType<game::MainMenuControler>();
-        ASSERT_NE(bootstrap, nullptr);
-        ASSERT_NE(runner, nullptr);
         ASSERT_NE(hud, nullptr);
     }
-    game::GameControler& State() { return *bootstrap->gameControler; }
-    int RingBalls() { return runner->jo->GetTransform().ChildCount(); }
+    int RingBalls() { return Ring().GetTransform().ChildCount(); }
     int ShotBalls() {
         int shots = 0;
         for (game::Ball* ball : f.engine.FindObjectsOfType<game::Ball>()) {
@@ -55,22 +50,11 @@ class Runner : public ::testing::Test {
     }
     void Fill(int balls, int kind = 0) {
         for (int i = 0; i < balls; ++i) {
-            platform::SceneObject& ballObject = f.engine.CreateObject("TestBall");
-            ballObject.SetTag("BallObject");
-            ballObject.AddComponent<game::Ball>()->ballType = kind;
-            runner->HandleContact(ballObject);
+            TouchBall(kind);
         }
         f.Step();
     }
-    void Touch(const char* tag) {
-        platform::SceneObject& object = f.engine.CreateObject(tag);
-        object.SetTag(tag);
-        runner->HandleContact(object);
-    }
 
-    testsupport::GameplayFixture f;
-    game::GamePlayControler* bootstrap = nullptr;
-    game::PlayerControler* runner = nullptr;
     game::MainMenuControler* hud = nullptr;
 };
 
@@ -212,6 +196,17 @@ TEST_F(Runner, TheHudGetsTheCoinsOnlyWhenTheRunEnds) {
         EXPECT_EQ(state->GameOver(), !ending.complete);
         EXPECT_EQ(menu->coinCount, 5);
     }
+}
+
+// The win blast is a template of the game's own: one that builds nothing is a bug, and reaching
+// the finish stops the game rather than celebrating with nothing.
+using RunnerDeathTest = Runner;
+
+TEST_F(RunnerDeathTest, AWinBlastThatBuildsNothingStopsTheGameAtTheFinish) {
+    runner->winBlast = platform::MakeTemplate("WinBlast", nullptr);
+    platform::SceneObject& finish = f.engine.CreateObject("Finish");
+    finish.SetTag("LevelComplete");
+    EXPECT_DEATH(runner->HandleContact(finish), "PlayerControler.cpp:[0-9]+: .*win blast template");
 }
 
 TEST(StageTiling, LengthOverDividerOnTheSharedMaterialLastStageWins) {

@@ -18,11 +18,13 @@
 #include "scenes/StageList.h"
 #include "scenes/StageSet.h"
 #include "support/GameplayFixture.h"
+#include "support/JsonList.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using platform::testing::TempDir;
+using testsupport::JsonListOf;
 
 const std::string kEmptyStage =
     R"({"length": 100, "finishZ": 50, "ballRows": [], "obstacles": [], "enemyGroups": [],
@@ -33,14 +35,6 @@ std::string StageWith(const std::string& field, const std::string& list) {
     std::string text = kEmptyStage;
     const std::string key = "\"" + field + "\": []";
     return text.replace(text.find(key), key.size(), "\"" + field + "\": " + list);
-}
-
-std::string Repeat(const std::string& item, size_t times) {
-    std::string list = "[";
-    for (size_t i = 0; i < times; ++i) {
-        list += (i ? "," : "") + item;
-    }
-    return list + "]";
 }
 
 TEST(StageReading, SyntaxErrorsNameTheLineAndTheColumn) {
@@ -74,18 +68,18 @@ TEST(StageReading, ListsLongerThanAStageHoldsAreRefusedWithTheLimit) {
         std::string text;
         std::string message;
     } cases[] = {
-        {StageWith("ballRows", Repeat(row, limits.ballRows + 1)),
+        {StageWith("ballRows", JsonListOf(row, limits.ballRows + 1)),
          "ballRows has 201 entries; a stage holds at most 200"},
         // Rows of 500 balls each: eleven of them are within the row limit, not the ball limit.
-        {StageWith("ballRows", Repeat(row, 11)),
+        {StageWith("ballRows", JsonListOf(row, 11)),
          "ballRows hold 5500 balls together; a stage holds at most 5000"},
-        {StageWith("obstacles", Repeat(obstacle, limits.obstacles + 1)),
+        {StageWith("obstacles", JsonListOf(obstacle, limits.obstacles + 1)),
          "obstacles has 201 entries"},
-        {StageWith("enemyGroups", Repeat(group, 11)),
+        {StageWith("enemyGroups", JsonListOf(group, 11)),
          "enemyGroups hold 1100 enemies together; a stage holds at most 1000"},
-        {StageWith("props", Repeat(prop, limits.props + 1)), "props has 101 entries"},
+        {StageWith("props", JsonListOf(prop, limits.props + 1)), "props has 101 entries"},
         // A million balls in one file: refused before a single row is read.
-        {StageWith("ballRows", Repeat("0", 1000000)), "ballRows has 1000000 entries"},
+        {StageWith("ballRows", JsonListOf("0", 1000000)), "ballRows has 1000000 entries"},
     };
     for (const auto& c : cases) {
         scenes::StageData stage;
@@ -96,7 +90,8 @@ TEST(StageReading, ListsLongerThanAStageHoldsAreRefusedWithTheLimit) {
     // At the limits the stage is accepted.
     scenes::StageData stage;
     std::string error;
-    EXPECT_TRUE(scenes::ParseStage(StageWith("ballRows", Repeat(row, 10)), "ok.json", stage, error))
+    EXPECT_TRUE(
+        scenes::ParseStage(StageWith("ballRows", JsonListOf(row, 10)), "ok.json", stage, error))
         << error;
 }
 
@@ -235,8 +230,10 @@ TEST(StageSelection, ALevelWhoseStageCannotBeUsedGetsTheNextUsableStage) {
 class StageStartTest : public StageSetTest {
   public:
     app_test::GameRun Run() {
-        fs::create_directory_symlink(std::string(JR_TEST_BINARY_DIR) + "/assets/fonts",
-                                     dir_.File("fonts"));
+        for (const char* folder : {"fonts", "shop"}) {
+            fs::create_directory_symlink(std::string(JR_TEST_BINARY_DIR) + "/assets/" + folder,
+                                         dir_.File(folder));
+        }
         return app_test::RunGameProcess({"--autoplay", "--frames", "900", "--seed", "4",
                                          "--data-dir", dir_.File("data"), "--summary"},
                                         {"-u DISPLAY", "-u WAYLAND_DISPLAY", "ALSOFT_DRIVERS=null",

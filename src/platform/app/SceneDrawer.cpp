@@ -55,16 +55,18 @@ void SceneDrawer::Run() {
     }
     const int width = context_->DrawableWidth();
     const int height = context_->DrawableHeight();
+    const int targetWidth = context_->FramebufferWidth();
+    const int targetHeight = context_->FramebufferHeight();
     const auto start = std::chrono::steady_clock::now();
     bridge_->Fill(engine_, frame_);
     fillSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    renderer_->Draw(frame_, width, height);
+    renderer_->Draw(frame_, width, height, targetWidth, targetHeight);
     drawSeconds_ = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     ++framesDrawn_;
     if (!capturePath_.empty()) {
         const std::string path = std::move(capturePath_);
         capturePath_.clear();
-        const bool written = WritePng(gl::ReadPixels(width, height), path);
+        const bool written = WritePng(gl::ReadPixels(targetWidth, targetHeight), path);
         if (written) {
             Log::Info("screenshot of frame " + std::to_string(engine_.FrameCount()) +
                       " written to " + path);

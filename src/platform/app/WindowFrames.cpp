@@ -123,6 +123,7 @@ bool WindowFrames::Open() {
     contextOptions.startHidden = true;
 #if defined(__EMSCRIPTEN__)
     contextOptions.preferEs = true;  // WebGL 2 is OpenGL ES 3.0
+    contextOptions.title.clear();    // the page keeps its own title
 #endif
     const Clock::time_point openStart = Clock::now();
     // First without multisampling: a software rasteriser keeps that (4x would cost it a

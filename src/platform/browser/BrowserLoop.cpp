@@ -12,6 +12,7 @@
 
 #include "platform/app/WindowFrames.h"
 #include "platform/app/WindowLoop.h"
+#include "platform/browser/CanvasResolution.h"
 #include "platform/browser/DataFolderSync.h"
 #include "platform/core/Log.h"
 
@@ -67,6 +68,7 @@ struct BrowserRun {
     std::function<void(const WindowResult&)> finished;
     std::function<std::string()> summary;
     browser::DataFolderSync data;
+    browser::CanvasResolution resolution;
     std::string lastSummary;
     bool firstFrameSeen = false;
 };
@@ -90,6 +92,7 @@ void EndRun(BrowserRun& run) {
 
 void RunOneFrame(void* argument) {
     BrowserRun& run = *static_cast<BrowserRun*>(argument);
+    run.resolution.Apply();
     const WindowFrames::Outcome outcome = run.frames.Frame(/*waitWhileSuspended=*/false);
     if (outcome != WindowFrames::Outcome::Suspended && !run.firstFrameSeen) {
         run.firstFrameSeen = true;

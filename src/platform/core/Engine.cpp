@@ -203,7 +203,9 @@ void Engine::CompactLists() {
         }
         list.resize(out);
     };
+    byType_.DropCleared(components_);
     compact(components_, &Component::updateIndex_);
+    byType_.Renumber([](const Component& c) { return static_cast<std::size_t>(c.updateIndex_); });
     compact(startQueue_, &Component::startIndex_);
     listsDirty_ = false;
 }
@@ -223,6 +225,7 @@ void Engine::OnComponentAttached(Component& component) {
 void Engine::Register(Component& component) {
     component.updateIndex_ = static_cast<std::int64_t>(components_.size());
     components_.push_back(&component);
+    byType_.Added(component, components_.size() - 1);
     component.startIndex_ = static_cast<std::int64_t>(startQueue_.size());
     startQueue_.push_back(&component);
 }
@@ -370,11 +373,13 @@ void Engine::DestroyNow(SceneObject& object) {
 
 void Engine::DestroyComponentNow(Component& component) {
     TearDownComponent(component);
-    auto& list = component.owner_->components_;
+    SceneObject& owner = *component.owner_;
+    auto& list = owner.components_;
     auto it = std::find_if(list.begin(), list.end(),
                            [&](const auto& p) { return p.get() == &component; });
     if (it != list.end()) {
-        list.erase(it);
+        list.erase(it);  // frees the component
+        owner.transform_.Changed();
     }
 }
 

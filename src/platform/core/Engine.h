@@ -15,6 +15,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "platform/core/Component.h"
+#include "platform/core/ComponentsByType.h"
 #include "platform/core/EngineModule.h"
 #include "platform/core/Random.h"
 #include "platform/core/Ref.h"
@@ -80,11 +81,9 @@ class Engine {
     // The first active component of a type, by creation order; nullptr if none.
     template <class T>
     T* FindObjectOfType() const {
-        for (Component* c : components_) {
-            if (c && !c->destroyed_ && c->Owner().ActiveInHierarchy()) {
-                if (auto* t = dynamic_cast<T*>(c)) {
-                    return t;
-                }
+        for (const auto& m : TypeList<T>().matches) {
+            if (Live(m)) {
+                return static_cast<T*>(m.cast);
             }
         }
         return nullptr;
@@ -92,11 +91,9 @@ class Engine {
     template <class T>
     std::vector<T*> FindObjectsOfType() const {
         std::vector<T*> found;
-        for (Component* c : components_) {
-            if (c && !c->destroyed_ && c->Owner().ActiveInHierarchy()) {
-                if (auto* t = dynamic_cast<T*>(c)) {
-                    found.push_back(t);
-                }
+        for (const auto& m : TypeList<T>().matches) {
+            if (Live(m)) {
+                found.push_back(static_cast<T*>(m.cast));
             }
         }
         return found;
@@ -134,6 +131,16 @@ class Engine {
     size_t LiveComponentCount() const;
 
   private:
+    template <class T>
+    const ComponentsByType::List& TypeList() const {
+        return byType_.Get(typeid(T), &ComponentsByType::CastTo<T>, components_);
+    }
+    // Still registered, not torn down, and on an active object.
+    bool Live(const ComponentsByType::Match& m) const {
+        const Component* c = components_[m.slot];
+        return c && !c->destroyed_ && c->Owner().ActiveInHierarchy();
+    }
+
     friend class SceneObject;
     friend class SceneManager;
     friend class Component;
@@ -178,6 +185,7 @@ class Engine {
     std::vector<Component*> components_;
     std::vector<Component*> startQueue_;
     bool listsDirty_ = false;
+    mutable ComponentsByType byType_;  // filled as types are looked up
     std::vector<std::vector<Component*>> buildStack_;
 
     std::vector<Ref<SceneObject>> pendingObjects_;

@@ -37,6 +37,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
     Component& ref = *component;
     ref.owner_ = this;
     components_.push_back(std::move(component));
+    transform_.Changed();
     engine_.OnComponentAttached(ref);
 }
 
@@ -49,6 +50,7 @@ std::unique_ptr<SceneObject> SceneObject::DetachFromContainer() {
     std::unique_ptr<SceneObject> self = std::move(*it);
     container.erase(it);
     transform_.parent_ = nullptr;
+    transform_.Changed();
     return self;
 }
 

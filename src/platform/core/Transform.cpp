@@ -33,10 +33,12 @@ Vector3 Transform::LossyScale() const {
 
 void Transform::SetPosition(const Vector3& world) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+    Changed();
 }
 
 void Transform::SetRotation(const Quaternion& world) {
     localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->Rotation()) * world : world);
+    Changed();
 }
 
 Vector3 Transform::TransformPoint(const Vector3& local) const {
@@ -146,6 +148,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     std::unique_ptr<SceneObject> self = owner_.DetachFromContainer();
     Scene* targetScene = parent ? parent->owner_.GetScene() : owner_.GetScene();
     parent_ = parent;
+    Changed();
     if (parent) {
         parent->children_.push_back(std::move(self));
     } else {
@@ -160,6 +163,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         localScale_ = Vector3(parentScale.x != 0 ? worldScale.x / parentScale.x : 0,
                               parentScale.y != 0 ? worldScale.y / parentScale.y : 0,
                               parentScale.z != 0 ? worldScale.z / parentScale.z : 0);
+        Changed();
     }
     owner_.RefreshActiveInHierarchy();
 }

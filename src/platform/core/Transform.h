@@ -2,6 +2,7 @@
 // Position, rotation and scale of a scene object, relative to its parent, and the hierarchy
 // itself: a transform owns its children's scene objects, in sibling order.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,11 +27,23 @@ class Transform {
     const Vector3& LocalPosition() const { return localPosition_; }
     const Quaternion& LocalRotation() const { return localRotation_; }
     const Vector3& LocalScale() const { return localScale_; }
-    void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
-    void SetLocalRotation(const Quaternion& q) { localRotation_ = glm::normalize(q); }
-    void SetLocalScale(const Vector3& s) { localScale_ = s; }
+    void SetLocalPosition(const Vector3& p) {
+        localPosition_ = p;
+        Changed();
+    }
+    void SetLocalRotation(const Quaternion& q) {
+        localRotation_ = glm::normalize(q);
+        Changed();
+    }
+    void SetLocalScale(const Vector3& s) {
+        localScale_ = s;
+        Changed();
+    }
     Vector3 LocalEulerAngles() const { return math::ToEuler(localRotation_); }
-    void SetLocalEulerAngles(const Vector3& degrees) { localRotation_ = math::FromEuler(degrees); }
+    void SetLocalEulerAngles(const Vector3& degrees) {
+        localRotation_ = math::FromEuler(degrees);
+        Changed();
+    }
 
     // World pose.
     Vector3 Position() const;
@@ -74,6 +87,11 @@ class Transform {
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling() { SetSiblingIndex(1 << 30); }
 
+    // Moves on whenever the local pose, the parent or the object's components change. Together
+    // with its ancestors' versions it tells a cache whether anything a world pose (or a lookup
+    // up the hierarchy) depends on has changed since it last looked.
+    std::uint32_t Version() const { return version_; }
+
   private:
     friend class SceneObject;
     friend class Scene;
@@ -85,6 +103,9 @@ class Transform {
     Vector3 localPosition_{0, 0, 0};
     Quaternion localRotation_{1, 0, 0, 0};
     Vector3 localScale_{1, 1, 1};
+    std::uint32_t version_ = 0;
+
+    void Changed() { ++version_; }
 };
 
 }  // namespace platform

@@ -43,6 +43,10 @@ class Rigidbody : public Component {
     bool useGravity = true;
     bool isKinematic = false;
     std::uint32_t constraints = kFreezeNone;
+    // For a small, fast body moved by code: each step sweeps its shape from the last step's pose
+    // to the new one, so it cannot jump over a wall thinner than its step. A sweep per step costs
+    // far more than the step itself, so only bodies that need it ask (shots, the runner).
+    bool continuousCollision = false;
 
     // World units per second. On a kinematic body the value is kept and becomes the body's
     // velocity when it turns dynamic.

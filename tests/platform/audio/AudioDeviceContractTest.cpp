@@ -17,7 +17,10 @@ namespace {
 
 struct NullBackend {
     static std::unique_ptr<AudioDevice> Make() { return std::make_unique<NullAudioDevice>(); }
-    static void Advance(AudioDevice& device, double seconds) { device.Update(seconds); }
+    static double Advance(AudioDevice& device, double seconds) {
+        device.Update(seconds);
+        return seconds;
+    }
 };
 
 struct OpenAlBackend {
@@ -25,9 +28,14 @@ struct OpenAlBackend {
         setenv("ALSOFT_DRIVERS", "null", 1);
         return OpenAlAudioDevice::Open();
     }
-    static void Advance(AudioDevice& device, double seconds) {
+    // A loaded machine oversleeps, so the time that really passed is what the mixer played.
+    static double Advance(AudioDevice& device, double seconds) {
+        const auto start = std::chrono::steady_clock::now();
         std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
-        device.Update(seconds);
+        const double slept =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        device.Update(slept);
+        return slept;
     }
 };
 
@@ -44,10 +52,8 @@ class AudioDeviceContract : public ::testing::Test {
     // Seconds until the voice stops, in steps of 10 ms, giving up after limit.
     double AdvanceUntilStopped(double limit) {
         double elapsed = 0.0;
-        while (device->IsPlaying(voice) && elapsed < limit) {
-            Advance(0.01);
-            elapsed += 0.01;
-        }
+        while (device->IsPlaying(voice) && elapsed < limit)
+            elapsed += Backend::Advance(*device, 0.01);
         return elapsed;
     }
 

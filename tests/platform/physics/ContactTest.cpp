@@ -98,7 +98,7 @@ TEST(Contacts, FastKinematicShotDoesNotTunnelThroughThinBlock) {
         SceneObject& ball = MakeObject(engine, "BallObject", {0, 0, offset});
         ball.GetTransform().SetLocalScale({0.5f, 0.5f, 0.85f});
         AddSphere(ball, 0.25f);
-        AddBody(ball, true);
+        AddBody(ball, true).continuousCollision = true;
         ball.AddComponent<Shot>();
         auto* ballLog = ball.AddComponent<ContactLog>();
         StepFrames(engine, 60);
@@ -106,6 +106,60 @@ TEST(Contacts, FastKinematicShotDoesNotTunnelThroughThinBlock) {
         EXPECT_EQ(ballLog->collisions, std::vector<std::string>{"Obstacle"});
         EXPECT_EQ(blockLog->collisions, std::vector<std::string>{"BallObject"});
     }
+}
+
+// Balls held in a ring by code overlap their neighbours all the time: two solid bodies moved by
+// code cannot push each other, so they never pair; a trigger moved by code still sees them.
+TEST(Contacts, SolidBodiesMovedByCodeIgnoreEachOtherButTriggersSeeThem) {
+    Engine engine;
+    SceneObject& a = MakeObject(engine, "A", {0, 0, 0});
+    AddSphere(a, 0.5f);
+    AddBody(a, true);
+    auto* aLog = a.AddComponent<ContactLog>();
+    SceneObject& b = MakeObject(engine, "B", {0.5f, 0, 0});
+    AddSphere(b, 0.5f);
+    AddBody(b, true);
+    auto* bLog = b.AddComponent<ContactLog>();
+    SceneObject& zone = MakeObject(engine, "Zone", {0.25f, 0, 0});
+    AddBox(zone, {2, 2, 2}, true);
+    AddBody(zone, true);
+    auto* zoneLog = zone.AddComponent<ContactLog>();
+    StepFrames(engine, 5);
+    EXPECT_TRUE(aLog->collisions.empty());
+    EXPECT_TRUE(bLog->collisions.empty());
+    EXPECT_EQ(aLog->triggers, std::vector<std::string>{"Zone"});
+    EXPECT_EQ(bLog->triggers, std::vector<std::string>{"Zone"});
+    std::vector<std::string> seen = zoneLog->triggers;
+    std::sort(seen.begin(), seen.end());
+    EXPECT_EQ(seen, (std::vector<std::string>{"A", "B"}));
+}
+
+// A collider without a body of its own follows what happens above it: a parent moved by code
+// carries it, and a Rigidbody added to or removed from the parent turns it into that body's
+// part or back into a static collider (which reports nothing against a static zone).
+TEST(Contacts, ColliderFollowsChangesAboveIt) {
+    Engine engine;
+    SceneObject& zone = MakeObject(engine, "Zone", {0, 0, 0});
+    AddBox(zone, {2, 2, 2}, true);
+    auto* zoneLog = zone.AddComponent<ContactLog>();
+    SceneObject& holder = MakeObject(engine, "Holder", {0, 0, 10});
+    SceneObject& part = engine.CreateObject("Part", &holder.GetTransform());
+    part.SetTag("Part");
+    AddSphere(part, 0.5f);
+    auto* body = &AddBody(holder, true);
+    StepFrames(engine, 3);
+    EXPECT_TRUE(zoneLog->triggers.empty()) << "still far away";
+
+    holder.GetTransform().SetPosition({0, 0, 0});
+    StepFrames(engine, 3);
+    EXPECT_EQ(zoneLog->triggers, std::vector<std::string>{"Part"}) << "carried in by its parent";
+
+    engine.Destroy(body);
+    StepFrames(engine, 3);
+    AddBody(holder, true);
+    StepFrames(engine, 3);
+    EXPECT_EQ(zoneLog->triggers, (std::vector<std::string>{"Part", "Part"}))
+        << "static while the body was gone, a part again once it came back";
 }
 
 // Both sides destroy the other at once; whichever is called first wins, and the rest of that

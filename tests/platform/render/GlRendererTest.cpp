@@ -146,6 +146,35 @@ TEST_F(GlRendererTest, DrawsABoxUiQuadAndTextWhereTheyBelong) {
     EXPECT_EQ(stats.drawCalls, 3);
 }
 
+// The browser may draw the screen into a framebuffer of fewer pixels, scaled up on display: the
+// frame keeps its layout, shrunk to the framebuffer.
+TEST_F(GlRendererTest, AScreenDrawnIntoASmallerFramebufferKeepsItsLayout) {
+    constexpr int kTargetWidth = kWidth / 2;
+    constexpr int kTargetHeight = kHeight / 2;
+    RenderFrame frame = PlainFrame({0.1f, 0.2f, 0.9f, 1.0f});
+    frame.light.direction = {0, 0, 1};
+    frame.ambient = glm::vec3(0.3f);
+    MeshDraw box;
+    box.mesh = Mesh::Box().get();
+    box.model = glm::scale(glm::mat4(1.0f), glm::vec3(1.5f));
+    box.colour = {1, 0, 0, 1};
+    frame.meshes.push_back(box);
+    UiQuad corner;  // the top-left 40 x 40 screen pixels: 20 x 20 of the framebuffer
+    corner.size = {40, 40};
+    corner.colour = {0, 1, 0, 1};
+    frame.AddUi(corner);
+
+    renderer_->Draw(frame, kWidth, kHeight, kTargetWidth, kTargetHeight);
+    const Bitmap image = ReadPixels(kWidth, kHeight);
+    const int bottom = kHeight - kTargetHeight;  // ReadPixels' rows run from the top
+    EXPECT_TRUE(Near(image.At(kTargetWidth / 2, bottom + kTargetHeight / 2), {1, 0, 0}, 60))
+        << "box in the framebuffer's centre";
+    EXPECT_TRUE(Near(image.At(10, bottom + 10), {0, 1, 0}, 8)) << "UI quad in its corner";
+    EXPECT_TRUE(Near(image.At(30, bottom + 30), {0.1f, 0.2f, 0.9f}, 8)) << "and no further";
+    EXPECT_TRUE(Near(image.At(kWidth / 2, bottom + kTargetHeight / 2), {0.1f, 0.2f, 0.9f}, 8))
+        << "the box is not where the screen's centre would be";
+}
+
 TEST_F(GlRendererTest, BackFacesAreCulledAndFrontFacesDrawn) {
     struct Case {
         const char* name;

@@ -119,16 +119,23 @@ TEST(HudStart, StartGameButtonStartsPlayBeforeAnyTap) {
     EXPECT_EQ(hud.Events()[0].name, "level_started");
 }
 
-// The game-over ending with the runner's part played by the test: it raises the flag and writes
-// the coins between two frames, as the runner does within one.
-TEST(HudGameOver, ReportsFailThenOpensThePanelAndCountsTheCoins) {
-    HudScene hud(hudtest::StoredLevelAndCoins(4, 0));
-    hud.Start();
-    hud.TapTrack();
-    hud.Frame();
-    hud.analytics.Clear();
-    hud.appEvents.Clear();
-    hud.haptics.Clear();
+// Level 4 in play, the recorders emptied of its start. The runner's part in an ending is played by
+// the test: it raises the flag and writes the coins between two frames, as the runner does
+// within one.
+class HudEnding : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        hud.Start();
+        hud.TapTrack();
+        hud.Frame();
+        hud.analytics.Clear();
+        hud.appEvents.Clear();
+        hud.haptics.Clear();
+    }
+    HudScene hud{hudtest::StoredLevelAndCoins(4, 0)};
+};
+
+TEST_F(HudEnding, GameOverReportsFailThenOpensThePanelAndCountsTheCoins) {
     game::MainMenuControler& menu = hud.Menu();
     menu.gameOverCoinCountText->text = "-";
 
@@ -165,14 +172,7 @@ TEST(HudGameOver, ReportsFailThenOpensThePanelAndCountsTheCoins) {
     EXPECT_EQ(hud.Progressions().size(), 1u);
 }
 
-TEST(HudLevelComplete, ShowsTheMultiplierAndCountsToTheCoins) {
-    HudScene hud(hudtest::StoredLevelAndCoins(4, 0));
-    hud.Start();
-    hud.TapTrack();
-    hud.Frame();
-    hud.analytics.Clear();
-    hud.appEvents.Clear();
-    hud.haptics.Clear();
+TEST_F(HudEnding, LevelCompleteShowsTheMultiplierAndCountsToTheCoins) {
     game::MainMenuControler& menu = hud.Menu();
 
     hud.State().SetMultiplyer(3);

@@ -160,6 +160,15 @@ TEST_F(SelectionPanelTest, ClosingHidesThePanelAndLoadsTheShowroom) {
     EXPECT_EQ(world.engine.Scenes().ActiveSceneName(), "Kestrelmoor");
 }
 
+// The showroom is one of the game's own scenes: closing the panel in a process that did not
+// register it is a bug, and it stops the game instead of leaving the player on a closed panel.
+TEST(SelectionPanelDeathTest, ClosingWithoutTheShowroomRegisteredStopsTheGame) {
+    platform::Engine engine;
+    auto& panel = *engine.CreateObject("Panel").AddComponent<game::PlayerSelectionControler>();
+    EXPECT_DEATH(panel.CloseSelectionContainer(),
+                 "PlayerSelectionControler.cpp:[0-9]+: .*scene Kestrelmoor");
+}
+
 TEST(EmptyMenuComponents, CarryNothing) {
     platform::Engine engine;
     SceneObject& object = engine.CreateObject("Empty");

@@ -25,6 +25,7 @@
 #include "state/StaticMethods.h"
 #include "state/StaticVariables.h"
 #include "support/ScriptedGame.h"
+#include "support/ShippedCatalogue.h"
 #include "ui/MainMenuControler.h"
 
 namespace menutest {
@@ -48,7 +49,7 @@ inline void BuildMenuGameplay(platform::SceneBuild& build) {
     links.startupContainer = hud.menu->startupContainer.Get();
     links.bootstrap = bootstrap;
     links.hud = hud.menu;
-    BuiltMenus() = scenes::AddMenus(hudSlot, links);
+    BuiltMenus() = scenes::AddMenus(hudSlot, links, testsupport::ShippedCatalogue());
 }
 
 class MenuScene : public testsupport::ScriptedGame {

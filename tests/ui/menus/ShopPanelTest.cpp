@@ -5,6 +5,7 @@
 #include "MenuTestScene.h"
 #include "scenes/ShopItems.h"
 #include "state/Objects.h"
+#include "support/ShippedCatalogue.h"
 #include "ui/CartButton.h"
 #include "ui/CartContainer.h"
 #include "ui/ObjectButtons.h"
@@ -137,7 +138,7 @@ class ShopPurchase : public ShopPanelTest, public ::testing::WithParamInterface<
 // Page 1 of the runner skins costs 150.
 TEST_P(ShopPurchase, BuysWhenTheBalanceCoversThePrice) {
     const PurchaseCase& c = GetParam();
-    ASSERT_EQ(scenes::RunnerSkins()[1].price, 150);
+    ASSERT_EQ(testsupport::ShippedCatalogue().runners[1].price, 150);
     StartWithCoins(c.balance);
     OpenShop();
     GoToPage(Skins(), 1);
@@ -149,7 +150,7 @@ TEST_P(ShopPurchase, BuysWhenTheBalanceCoversThePrice) {
     game::Objects skins("PlayerObject");
     EXPECT_EQ(skins.ObjectUnlocked(1), c.bought);
     EXPECT_EQ(skins.ObjectIndex(), c.bought ? 1 : 0);
-    EXPECT_EQ(scenes::SelectedRunnerSkinIndex(), c.bought ? 1 : 0);
+    EXPECT_EQ(scenes::SelectedRunnerSkinIndex(testsupport::ShippedCatalogue()), c.bought ? 1 : 0);
     EXPECT_EQ(SelectButton(Skins()).ActiveSelf(), c.bought);
     EXPECT_EQ(BuyButton(Skins()).ActiveSelf(), !c.bought);
     world.Frame();
@@ -226,7 +227,8 @@ TEST_F(ShopPanelTest, OwnedItemIsNeverChargedAgain) {
     EXPECT_EQ(world.store.GetInt("CoinCount"), 400);
     EXPECT_EQ(game::Objects("PlayerObject").ObjectIndex(), 3);
     EXPECT_EQ(LabelOf(SelectButton(Skins())), "SELECTED");
-    EXPECT_EQ(scenes::SelectedRunnerSkin().name, std::string("ROYAL"));
+    EXPECT_EQ(scenes::SelectedRunnerSkin(testsupport::ShippedCatalogue()).name,
+              std::string("ROYAL"));
 }
 
 TEST_F(ShopPanelTest, BallStylesSellThroughTheirOwnRegistry) {
@@ -235,11 +237,12 @@ TEST_F(ShopPanelTest, BallStylesSellThroughTheirOwnRegistry) {
     world.TapOn(world.Menus().shop.panel->ballTabButton.Get());
     GoToPage(Balls(), 2);
     world.TapOn(BuyButton(Balls()));
-    EXPECT_EQ(world.store.GetInt("CoinCount"), 500 - scenes::BallStyles()[2].price);
+    EXPECT_EQ(world.store.GetInt("CoinCount"),
+              500 - testsupport::ShippedCatalogue().balls[2].price);
     EXPECT_EQ(game::Objects("BallObject").ObjectIndex(), 2);
     EXPECT_FALSE(game::Objects("PlayerObject").ObjectUnlocked(2));
-    EXPECT_EQ(scenes::SelectedBallStyleIndex(), 2);
-    EXPECT_EQ(scenes::SelectedRunnerSkinIndex(), 0);
+    EXPECT_EQ(scenes::SelectedBallStyleIndex(testsupport::ShippedCatalogue()), 2);
+    EXPECT_EQ(scenes::SelectedRunnerSkinIndex(testsupport::ShippedCatalogue()), 0);
 }
 
 TEST_F(ShopPanelTest, PriceLabelsFollowThePageInView) {
@@ -268,7 +271,7 @@ TEST_F(ShopPanelTest, PriceLabelsFollowThePageInView) {
         Skins().pages->nextButton.Get()->GetComponent<platform::ui::RectTransform>()->Owner());
     world.Frame();
     EXPECT_EQ(Skins().pages->PageIndex(), 2);
-    EXPECT_EQ(LabelOf(buy), std::to_string(scenes::RunnerSkins()[2].price));
+    EXPECT_EQ(LabelOf(buy), std::to_string(testsupport::ShippedCatalogue().runners[2].price));
 }
 
 TEST(ObjectUpdateTest, SwapsTheDisplayedObjectOnce) {

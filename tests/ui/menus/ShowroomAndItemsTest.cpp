@@ -15,6 +15,7 @@
 #include "scenes/ShowroomScene.h"
 #include "state/Objects.h"
 #include "state/StaticMethods.h"
+#include "support/ShippedCatalogue.h"
 
 namespace menutest {
 namespace {
@@ -27,14 +28,14 @@ class ShopItemsTest : public ::testing::Test {
 };
 
 TEST_F(ShopItemsTest, EveryTabHasFreeFirstItemAndDistinctNames) {
-    EXPECT_EQ(scenes::RunnerSkins().at(0).price, 0);
-    EXPECT_EQ(scenes::BallStyles().at(0).price, 0);
+    EXPECT_EQ(testsupport::ShippedCatalogue().runners.at(0).price, 0);
+    EXPECT_EQ(testsupport::ShippedCatalogue().balls.at(0).price, 0);
     std::set<std::string> skins;
-    for (const auto& skin : scenes::RunnerSkins()) {
+    for (const auto& skin : testsupport::ShippedCatalogue().runners) {
         skins.insert(skin.name);
     }
-    EXPECT_EQ(skins.size(), scenes::RunnerSkins().size());
-    for (const auto& style : scenes::BallStyles()) {
+    EXPECT_EQ(skins.size(), testsupport::ShippedCatalogue().runners.size());
+    for (const auto& style : testsupport::ShippedCatalogue().balls) {
         // The three kinds must stay apart in every style.
         EXPECT_NE(style.kinds[0], style.kinds[1]) << style.name;
         EXPECT_NE(style.kinds[1], style.kinds[2]) << style.name;
@@ -43,23 +44,24 @@ TEST_F(ShopItemsTest, EveryTabHasFreeFirstItemAndDistinctNames) {
 }
 
 TEST_F(ShopItemsTest, SelectionFallsBackToTheFirstItemUnlessUnlocked) {
-    EXPECT_EQ(scenes::SelectedRunnerSkinIndex(), 0);
+    EXPECT_EQ(scenes::SelectedRunnerSkinIndex(testsupport::ShippedCatalogue()), 0);
     EXPECT_FALSE(store.HasKey("PlayerObject"));  // reading writes nothing
     game::Objects skins("PlayerObject");
     skins.SetObjectIndex(2);  // selected without being bought
-    EXPECT_EQ(scenes::SelectedRunnerSkinIndex(), 0);
+    EXPECT_EQ(scenes::SelectedRunnerSkinIndex(testsupport::ShippedCatalogue()), 0);
     skins.SetUnlockObject(2);
-    EXPECT_EQ(scenes::SelectedRunnerSkinIndex(), 2);
-    EXPECT_EQ(std::string(scenes::SelectedRunnerSkin().name), scenes::RunnerSkins()[2].name);
+    EXPECT_EQ(scenes::SelectedRunnerSkinIndex(testsupport::ShippedCatalogue()), 2);
+    EXPECT_EQ(std::string(scenes::SelectedRunnerSkin(testsupport::ShippedCatalogue()).name),
+              testsupport::ShippedCatalogue().runners[2].name);
     skins.SetUnlockObject(99);
     skins.SetObjectIndex(99);
-    EXPECT_EQ(scenes::SelectedRunnerSkinIndex(), 0);
+    EXPECT_EQ(scenes::SelectedRunnerSkinIndex(testsupport::ShippedCatalogue()), 0);
     // The ball style is its own category.
-    EXPECT_EQ(scenes::SelectedBallStyleIndex(), 0);
+    EXPECT_EQ(scenes::SelectedBallStyleIndex(testsupport::ShippedCatalogue()), 0);
 }
 
 TEST_F(ShopItemsTest, BallKindColoursFollowTheBallType) {
-    const scenes::BallStyle& style = scenes::BallStyles()[1];
+    const scenes::BallStyle& style = testsupport::ShippedCatalogue().balls[1];
     EXPECT_EQ(style.KindColor(0), style.kinds[0]);
     EXPECT_EQ(style.KindColor(1), style.kinds[1]);
     EXPECT_EQ(style.KindColor(2), style.kinds[2]);
@@ -68,8 +70,9 @@ TEST_F(ShopItemsTest, BallKindColoursFollowTheBallType) {
 }
 
 TEST_F(ShopItemsTest, ItemPicturesAreDrawn) {
-    platform::Bitmap skin = scenes::RunnerSkinSprite(scenes::RunnerSkins()[3], 64);
-    platform::Bitmap balls = scenes::BallStyleSprite(scenes::BallStyles()[2], 64);
+    platform::Bitmap skin =
+        scenes::RunnerSkinSprite(testsupport::ShippedCatalogue().runners[3], 64);
+    platform::Bitmap balls = scenes::BallStyleSprite(testsupport::ShippedCatalogue().balls[2], 64);
     ASSERT_EQ(skin.Width(), 64);
     int painted = 0;
     for (const auto& pixel : balls.Pixels()) {
@@ -98,7 +101,9 @@ TEST(ShowroomSceneTest, ShowsTheChosenLooksAndLeadsBackToTheTrack) {
     {
         uitest::UiScene ui;
         bool backLoaded = false;
-        ui.engine.Scenes().Register("Kestrelmoor", scenes::BuildShowroomScene);
+        ui.engine.Scenes().Register("Kestrelmoor", [](platform::SceneBuild& build) {
+            scenes::BuildShowroomScene(build, testsupport::ShippedCatalogue());
+        });
         ui.engine.Scenes().Register("Brimvale", [&](platform::SceneBuild&) { backLoaded = true; });
         EXPECT_TRUE(ui.engine.Scenes().LoadSceneNow("Kestrelmoor"));
         ui.Frame();
@@ -107,7 +112,8 @@ TEST(ShowroomSceneTest, ShowsTheChosenLooksAndLeadsBackToTheTrack) {
         for (auto* renderer : ui.engine.FindObjectsOfType<platform::SkinnedMeshRenderer>()) {
             if (renderer->Owner().Name() == "Runner") {
                 runner = &renderer->Owner();
-                EXPECT_EQ(renderer->sharedMaterial()->color, scenes::RunnerSkins()[1].body);
+                EXPECT_EQ(renderer->sharedMaterial()->color,
+                          testsupport::ShippedCatalogue().runners[1].body);
             }
         }
         ASSERT_NE(runner, nullptr);

@@ -174,7 +174,7 @@ std::unique_ptr<btRigidBody> MakeBody(const BodySettings& settings, btCollisionS
     return body;
 }
 
-void FilterFor(BodyKind kind, int& group, int& mask) {
+void FilterFor(BodyKind kind, bool isTrigger, int& group, int& mask) {
     switch (kind) {
         case BodyKind::Static:
             group = btBroadphaseProxy::StaticFilter;
@@ -182,8 +182,13 @@ void FilterFor(BodyKind kind, int& group, int& mask) {
             return;
         case BodyKind::Kinematic:
         case BodyKind::Part:
-            group = btBroadphaseProxy::KinematicFilter;
-            mask = btBroadphaseProxy::AllFilter;
+            if (isTrigger) {
+                group = btBroadphaseProxy::SensorTrigger;
+                mask = btBroadphaseProxy::AllFilter;
+            } else {
+                group = btBroadphaseProxy::KinematicFilter;
+                mask = btBroadphaseProxy::AllFilter ^ btBroadphaseProxy::KinematicFilter;
+            }
             return;
         case BodyKind::Dynamic:
             group = btBroadphaseProxy::DefaultFilter;

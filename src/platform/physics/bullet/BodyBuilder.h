@@ -20,7 +20,9 @@ std::unique_ptr<btConvexShape> MakeShape(const ColliderShape& shape, const Vecto
 std::unique_ptr<btRigidBody> MakeBody(const BodySettings& settings, btCollisionShape& shape,
                                       const btTransform& pose, float smallestExtent);
 
-// Broadphase group and mask: kinematic bodies must meet static ones, which Bullet's defaults skip.
-void FilterFor(BodyKind kind, int& group, int& mask);
+// Broadphase group and mask: kinematic bodies must meet static ones, which Bullet's defaults skip;
+// two solid bodies moved by code never meet (neither can push the other, and a ring of them
+// would cost a pair per neighbour), while a trigger moved by code still meets everything.
+void FilterFor(BodyKind kind, bool isTrigger, int& group, int& mask);
 
 }  // namespace platform

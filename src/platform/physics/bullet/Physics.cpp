@@ -80,6 +80,28 @@ bool MovedByCode(BodyKind kind) {
     return kind == BodyKind::Kinematic || kind == BodyKind::Part;
 }
 
+// True when the collider's transform or one of its ancestors changed since the last call (or
+// the hierarchy above it did); brings the record up to date.
+bool LineageChanged(PhysicsEntry& e, const Transform& t) {
+    bool changed = false;
+    std::size_t depth = 0;
+    for (const Transform* link = &t; link; link = link->Parent(), ++depth) {
+        const std::pair<const Transform*, std::uint32_t> now{link, link->Version()};
+        if (depth == e.lineage.size()) {
+            e.lineage.push_back(now);
+            changed = true;
+        } else if (e.lineage[depth] != now) {
+            e.lineage[depth] = now;
+            changed = true;
+        }
+    }
+    if (depth != e.lineage.size()) {
+        e.lineage.resize(depth);
+        changed = true;
+    }
+    return changed;
+}
+
 btTransform BodyPose(const PhysicsEntry& e, const Vector3& position, const Quaternion& rotation) {
     return btTransform(ToBt(rotation), ToBt(position + rotation * e.scaledCenter));
 }
@@ -276,9 +298,13 @@ void Physics::SyncTransforms() {
         PhysicsEntry& e = *w.entries[i];
         Collider& c = *e.collider;
         Transform& t = c.GetTransform();
+        const bool moved = LineageChanged(e, t);
 
         // Which body drives this collider: the first collider of a Rigidbody's own object.
-        Rigidbody* rb = c.Owner().GetComponentInParent<Rigidbody>();
+        Rigidbody* rb = e.rigidbody.Get();
+        if (moved || (rb && rb->PendingDestroy())) {
+            rb = c.Owner().GetComponentInParent<Rigidbody>();
+        }
         if (Rigidbody* old = e.rigidbody.Get(); old != rb && old && old->entry_ == &e) {
             old->entry_ = nullptr;
         }
@@ -294,9 +320,19 @@ void Physics::SyncTransforms() {
             }
         }
 
-        const Vector3 position = t.Position();
-        const Quaternion rotation = t.Rotation();
-        const BodySettings settings = SettingsFor(c, rb, kind, t.LossyScale());
+        if (moved) {
+            e.worldPosition = t.Position();
+            e.worldRotation = t.Rotation();
+            e.worldScale = t.LossyScale();
+        }
+        const Vector3& position = e.worldPosition;
+        const Quaternion& rotation = e.worldRotation;
+        const BodySettings settings = SettingsFor(c, rb, kind, e.worldScale);
+        if (!moved && e.checked && settings == e.checkedSettings) {
+            continue;  // nothing this collider depends on changed since the last step
+        }
+        e.checked = true;
+        e.checkedSettings = settings;
 
         std::string problem = CheckBody(settings, position, rotation);
         if (!problem.empty()) {
@@ -331,7 +367,7 @@ void Physics::SyncTransforms() {
             e.body->setUserPointer(&e);
             int group = 0;
             int mask = 0;
-            FilterFor(kind, group, mask);
+            FilterFor(kind, settings.isTrigger, group, mask);
             w.world.addRigidBody(e.body.get(), group, mask);
             e.inWorld = true;
             if (kind == BodyKind::Dynamic) {
@@ -382,11 +418,15 @@ void Physics::Run() {
         } else {
             const btVector3 delta = now.getOrigin() - e.stepPose.getOrigin();
             e.moveVelocity = FromBt(delta) / dt;
-            if (MovedByCode(e.settings.kind) && delta.length() > 0.25f * e.smallestExtent) {
+            const Rigidbody* rb = e.rigidbody.Get();
+            if (MovedByCode(e.settings.kind) && rb && rb->continuousCollision &&
+                delta.length() > 0.25f * e.smallestExtent) {
                 SweepCollector sweep;
                 sweep.self = e.body.get();
-                sweep.m_collisionFilterGroup = btBroadphaseProxy::KinematicFilter;
-                sweep.m_collisionFilterMask = btBroadphaseProxy::AllFilter;
+                // The sweep meets what the body itself would meet.
+                const btBroadphaseProxy* proxy = e.body->getBroadphaseHandle();
+                sweep.m_collisionFilterGroup = proxy->m_collisionFilterGroup;
+                sweep.m_collisionFilterMask = proxy->m_collisionFilterMask;
                 w.world.convexSweepTest(static_cast<btConvexShape*>(e.shape.get()), e.stepPose, now,
                                         sweep);
                 for (const auto& [object, point] : sweep.hits) {

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/core/Math.h"
 #include "platform/core/Ref.h"
@@ -17,6 +19,7 @@ namespace platform {
 
 class Collider;
 class Rigidbody;
+class Transform;
 
 enum class BodyKind { Static, Kinematic, Dynamic, Part };
 
@@ -43,6 +46,16 @@ struct PhysicsEntry {
     std::uint64_t id = 0;  // never reused, so stale contact pairs can never match a new collider
     std::size_t index = 0;
     Ref<Rigidbody> rigidbody;
+
+    // The collider's transform and its ancestors with their versions when last read: while they
+    // are unchanged, so are the world pose below and the Rigidbody found up the hierarchy.
+    std::vector<std::pair<const Transform*, std::uint32_t>> lineage;
+    Vector3 worldPosition{0, 0, 0};
+    Quaternion worldRotation{1, 0, 0, 0};
+    Vector3 worldScale{1, 1, 1};
+    // The settings last checked against that pose; the same again needs no new check.
+    BodySettings checkedSettings;
+    bool checked = false;
 
     BodySettings settings;
     bool hasSettings = false;

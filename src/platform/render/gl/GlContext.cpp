@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include "platform/render/gl/GlApi.h"
+#if defined(__EMSCRIPTEN__)
+#include <emscripten/html5.h>
+#endif
 
 #include <cstring>
 #include <vector>
@@ -61,9 +64,9 @@ std::unique_ptr<GlContext> GlContext::Create(const GlContextOptions& options, st
         flags |= options.headless ? SDL_WINDOW_HIDDEN
                                   : (SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                                      (options.startHidden ? SDL_WINDOW_HIDDEN : 0));
-        SDL_Window* window =
-            SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             options.width, options.height, flags);
+        SDL_Window* window = SDL_CreateWindow(
+            options.title.empty() ? nullptr : options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+            SDL_WINDOWPOS_CENTERED, options.width, options.height, flags);
         if (!window) {
             lastError = SDL_GetError();
             continue;
@@ -112,6 +115,26 @@ int GlContext::DrawableHeight() const {
     int w = 0, h = 0;
     SDL_GL_GetDrawableSize(window_, &w, &h);
     return h;
+}
+
+int GlContext::FramebufferWidth() const {
+#if defined(__EMSCRIPTEN__)
+    int w = 0, h = 0;
+    emscripten_get_canvas_element_size("#canvas", &w, &h);
+    return w;
+#else
+    return DrawableWidth();
+#endif
+}
+
+int GlContext::FramebufferHeight() const {
+#if defined(__EMSCRIPTEN__)
+    int w = 0, h = 0;
+    emscripten_get_canvas_element_size("#canvas", &w, &h);
+    return h;
+#else
+    return DrawableHeight();
+#endif
 }
 
 std::string GlContext::Description() const {

@@ -15,8 +15,8 @@ namespace platform::gl {
 struct GlContextOptions {
     int width = 540;
     int height = 960;
-    bool headless = false;  // force SDL's offscreen video driver
-    std::string title = "juggle-runner";
+    bool headless = false;                // force SDL's offscreen video driver
+    std::string title = "juggle-runner";  // empty: the window keeps its own (the page's)
     bool vsync = true;
     int samples = 4;        // multisampling; 0 for none
     bool preferEs = false;  // try OpenGL ES 3.0 first (the browser's flavour), e.g. to test shaders
@@ -33,9 +33,14 @@ class GlContext {
     GlContext& operator=(const GlContext&) = delete;
 
     SDL_Window* Window() const { return window_; }
-    // Size of the framebuffer in pixels (may differ from the window size on high-DPI screens).
+    // Size of the screen in pixels (may differ from the window size on high-DPI screens): what
+    // the game lays out on and where pointers land.
     int DrawableWidth() const;
     int DrawableHeight() const;
+    // The pixels drawn into: the drawable, or in the browser the canvas's own size, which may be
+    // set lower than the drawable so that fewer pixels are drawn (and scaled up on display).
+    int FramebufferWidth() const;
+    int FramebufferHeight() const;
     bool IsEs() const { return es_; }
     // Renderer and version strings, for the log.
     std::string Description() const;

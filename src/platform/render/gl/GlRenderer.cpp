@@ -87,12 +87,13 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(std::string* error) {
     return renderer;
 }
 
-void GlRenderer::Draw(const RenderFrame& frame, int width, int height) {
+void GlRenderer::Draw(const RenderFrame& frame, int width, int height, int targetWidth,
+                      int targetHeight) {
     stats_ = {};
     batch_->ResetDrawCalls();
     width = std::max(width, 1);
     height = std::max(height, 1);
-    glViewport(0, 0, width, height);
+    glViewport(0, 0, std::max(targetWidth, 1), std::max(targetHeight, 1));
     const glm::vec4 clear = frame.camera.clearColour;
     glClearColor(clear.r, clear.g, clear.b, 1.0f);
     glDepthMask(GL_TRUE);
@@ -108,7 +109,7 @@ void GlRenderer::Draw(const RenderFrame& frame, int width, int height) {
     view.up = glm::vec3(cameraToWorld[1]);
     view.forward = glm::vec3(cameraToWorld[2]);
     view.position = glm::vec3(cameraToWorld[3]);
-    view.height = static_cast<float>(height);
+    view.height = static_cast<float>(std::max(targetHeight, 1));  // pixels actually drawn
 
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

@@ -44,7 +44,13 @@ class GlRenderer {
     GlRenderer& operator=(const GlRenderer&) = delete;
 
     // Draws into the currently bound framebuffer, `width` x `height` pixels.
-    void Draw(const RenderFrame& frame, int width, int height);
+    void Draw(const RenderFrame& frame, int width, int height) {
+        Draw(frame, width, height, width, height);
+    }
+    // Lays the frame out on a screen of `width` x `height` pixels (the UI's coordinates) and
+    // draws it into a framebuffer of `targetWidth` x `targetHeight`, which is smaller when the
+    // screen is drawn at a lower resolution and scaled up for display.
+    void Draw(const RenderFrame& frame, int width, int height, int targetWidth, int targetHeight);
 
     const RenderStats& Stats() const { return stats_; }
     // The bold font used where a text has none; null if it could not be loaded (text is skipped).
