@@ -40,11 +40,23 @@ describe('the page on a phone', { skip: !built && `no web build in ${webBuildDir
     assert.equal(summary.gameStart, false, 'the run waits for the first tap');
     const canvas = await page.evaluate(() => {
       const c = document.querySelector('canvas');
-      return { width: c.width, height: c.height, dpr: devicePixelRatio, cssWidth: c.clientWidth, cssHeight: c.clientHeight };
+      return {
+        width: c.width,
+        height: c.height,
+        dpr: devicePixelRatio,
+        cssWidth: c.clientWidth,
+        cssHeight: c.clientHeight,
+        cssPixels: globalThis.Module.canvasDrawsCssPixels,
+      };
     });
     assert.equal(canvas.cssWidth, phone.viewport.width, 'the canvas fills the viewport');
     assert.equal(canvas.cssHeight, phone.viewport.height, 'the canvas fills the viewport');
-    assert.equal(canvas.width, Math.round(canvas.cssWidth * canvas.dpr), 'drawn at the device pixel ratio');
+    // Where WebGL draws in software (as in headless Chromium) the game draws one pixel per CSS
+    // pixel and says so; with a GPU, one per device pixel.
+    assert.equal(typeof canvas.cssPixels, 'boolean', 'the page says which pixels the canvas holds');
+    const scale = canvas.cssPixels ? 1 : canvas.dpr;
+    assert.equal(canvas.width, Math.round(canvas.cssWidth * scale), `drawn at ${scale} pixels per CSS pixel`);
+    assert.equal(canvas.height, Math.round(canvas.cssHeight * scale), `drawn at ${scale} pixels per CSS pixel`);
   });
 
   // The native build renders the same frame as a reference, so the colours follow the game's look

@@ -270,9 +270,8 @@ TEST(StageFilesDeathTest, AListWithNoUsableStageStopsTheGame) {
     platform::SceneObject& object = f.engine.CreateObject("Designer");
     auto* designer = object.AddComponent<game::LevelDesigner>();
     designer->stages = std::vector<platform::TemplatePtr>(5, nullptr);
-    EXPECT_DEATH_IF_SUPPORTED(
-        designer->Initialise(1),
-        "assertion failed at src/gameplay/LevelDesigner.cpp:[0-9]+: .*no usable stage");
+    EXPECT_DEATH(designer->Initialise(1),
+                 "assertion failed at src/gameplay/LevelDesigner.cpp:[0-9]+: .*no usable stage");
 }
 
 TEST(StageFiles, NoStagesAtAllIsABareTrack) {

@@ -105,14 +105,13 @@ using StaticMethodsDeathTest = StaticMethodsTest;
 
 TEST_F(StaticMethodsDeathTest, UsingTheStoreBeforeInstallingItAborts) {
     StaticMethods::SetStore(nullptr);
-    EXPECT_DEATH_IF_SUPPORTED(StaticMethods::GetInt("Key"), "no preference store installed");
-    EXPECT_DEATH_IF_SUPPORTED(StaticMethods::SetStatus("Key", true),
-                              "no preference store installed");
+    EXPECT_DEATH(StaticMethods::GetInt("Key"), "no preference store installed");
+    EXPECT_DEATH(StaticMethods::SetStatus("Key", true), "no preference store installed");
 }
 
 TEST_F(StaticMethodsDeathTest, LevelCompleteUpdateOnAnEmptyRegistryAborts) {
     StaticVariables::gameControler.reset();
-    EXPECT_DEATH_IF_SUPPORTED(StaticMethods::LevelCompleteUpdate(), "registry holds no game state");
+    EXPECT_DEATH(StaticMethods::LevelCompleteUpdate(), "registry holds no game state");
 }
 
 }  // namespace

@@ -10,10 +10,9 @@ namespace {
 
 TEST(AssertDeathTest, AFailedCheckNamesTheFileTheLineTheConditionAndTheMessage) {
     const int pieces = 0;
-    EXPECT_DEATH_IF_SUPPORTED(
-        JR_ASSERT(pieces > 0, "pieces for " + std::string("Stage1")),
-        "juggle-runner: assertion failed at tests/platform/core/AssertTest.cpp:[0-9]+: "
-        "pieces > 0 \\(pieces for Stage1\\)");
+    EXPECT_DEATH(JR_ASSERT(pieces > 0, "pieces for " + std::string("Stage1")),
+                 "juggle-runner: assertion failed at tests/platform/core/AssertTest.cpp:[0-9]+: "
+                 "pieces > 0 \\(pieces for Stage1\\)");
 }
 
 TEST(Assert, TheMessageIsBuiltOnlyWhenTheCheckFails) {
@@ -30,17 +29,16 @@ TEST(AssertDeathTest, AChildOutOfRangeStopsTheProgram) {
     Engine engine;
     SceneObject& parent = engine.CreateObject("Parent");
     engine.CreateObject("Child", &parent.GetTransform());
-    EXPECT_DEATH_IF_SUPPORTED(parent.GetTransform().GetChild(1),
-                              "Transform.cpp:[0-9]+: .*child 1 of 1");
-    EXPECT_DEATH_IF_SUPPORTED(parent.GetTransform().GetChild(-1), "child -1 of 1");
+    EXPECT_DEATH(parent.GetTransform().GetChild(1), "Transform.cpp:[0-9]+: .*child 1 of 1");
+    EXPECT_DEATH(parent.GetTransform().GetChild(-1), "child -1 of 1");
 }
 
 TEST(AssertDeathTest, AParentBelowItsChildStopsTheProgram) {
     Engine engine;
     SceneObject& parent = engine.CreateObject("Parent");
     SceneObject& child = engine.CreateObject("Child", &parent.GetTransform());
-    EXPECT_DEATH_IF_SUPPORTED(parent.GetTransform().SetParent(&child.GetTransform()),
-                              "the new parent is below this transform");
+    EXPECT_DEATH(parent.GetTransform().SetParent(&child.GetTransform()),
+                 "the new parent is below this transform");
 }
 
 TEST(LogSource, EveryMessageCarriesTheFileAndLineThatWroteIt) {
