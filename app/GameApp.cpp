@@ -119,7 +119,7 @@ int RunWithoutWindow(platform::Engine& engine, const AppOptions& options) {
     offscreen.vsync = false;
     std::string error;
     std::unique_ptr<platform::gl::GlContext> context =
-        platform::gl::GlContext::Create(offscreen, &error);
+        platform::gl::GlContext::CreateForGame(offscreen, &error);
     platform::SceneDrawer& drawer = engine.GetModule<platform::SceneDrawer>();
     if (!context || !drawer.Attach(*context, &error)) {
         return Fail("--screenshot: cannot draw without a display: " + error);

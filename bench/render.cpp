@@ -1,7 +1,8 @@
 // Frame cost of the GL renderer: 200 lit boxes on a tiled track with fog, a few particles and a
 // typical game UI (panels, buttons, coin counter, progress markers, text), offscreen at 540x960.
 // `bench_render --png=FILE` writes the frame as a picture instead; JR_BENCH_SAMPLES=0 measures
-// without multisampling (4x by default, as the game asks for).
+// without multisampling (4x by default, as the game asks for on a GPU); the argument turns the
+// edge smoothing post filter on (1) or off (0), as the game has it without multisampling.
 
 #include <benchmark/benchmark.h>
 
@@ -16,6 +17,7 @@
 #include "platform/render/Sprites.h"
 #include "platform/render/gl/GlContext.h"
 #include "platform/render/gl/GlRenderer.h"
+#include "scenes/GameIcons.h"
 
 namespace {
 
@@ -29,13 +31,13 @@ struct Assets {
                                       {0.95f, 0.72f, 0.45f, 1}, 2);
     Bitmap panel = Sprites::RoundedPanel(96, 96, 32, glm::vec4(1), 6, {1, 1, 1, 1});
     Bitmap button = Sprites::PillButton(400, 120, {0.30f, 0.82f, 0.36f, 1});
-    Bitmap coin = Sprites::Coin(96);
+    Bitmap coin = scenes::icons::Coin(96);
     Bitmap markerOn = Sprites::ProgressMarker(48, true, {1.0f, 0.55f, 0.15f, 1});
     Bitmap markerOff = Sprites::ProgressMarker(48, false, {1, 1, 1, 1});
-    Bitmap gear = Sprites::Gear(96);
-    Bitmap cart = Sprites::ShoppingCart(96);
-    Bitmap sound = Sprites::SoundIcon(96, true);
-    Bitmap vibration = Sprites::VibrationIcon(96, false);
+    Bitmap gear = scenes::icons::Gear(96);
+    Bitmap cart = scenes::icons::ShoppingCart(96);
+    Bitmap sound = scenes::icons::SoundIcon(96, true);
+    Bitmap vibration = scenes::icons::VibrationIcon(96, false);
     Bitmap particle = Sprites::SoftParticle(64);
     Bitmap splat = Sprites::PaintSplat(128, 5);
 };
@@ -189,6 +191,7 @@ void BM_RenderFrame(benchmark::State& state) {
     }
     const Assets assets;
     const RenderFrame frame = BuildFrame(assets);
+    target.renderer->SetEdgeSmoothing(state.range(0) != 0);
     for (auto _ : state) {
         target.renderer->Draw(frame, kWidth, kHeight);
         // Wait for the GPU so the time is the whole frame, not just the command submission.
@@ -196,7 +199,7 @@ void BM_RenderFrame(benchmark::State& state) {
     }
     state.counters["drawCalls"] = target.renderer->Stats().drawCalls;
 }
-BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderFrame)->ArgName("smoothing")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -105,12 +105,19 @@ void ImpactFeedback::Shake() {
 }
 
 void ImpactFeedback::Flash() {
-    if (!culprit || !culprit->mr || age > kFlashSeconds + 0.1f) {
+    if (!culprit || !culprit->mr) {
         return;
     }
-    // Four bright blinks, then the block's own colour again.
-    const bool bright = age < kFlashSeconds && std::fmod(age, 0.4f) < 0.2f;
-    culprit->mr->material()->color = bright ? kFlashColor : culpritColor;
+    // Four bright blinks, then a slow glow for as long as the scene lasts: the block still
+    // stands out behind the failure panel.
+    float bright = 0.0f;
+    if (age < kFlashSeconds) {
+        bright = std::fmod(age, 0.4f) < 0.2f ? 1.0f : 0.0f;
+    } else {
+        const float turn = (age - kFlashSeconds) / kGlowPeriodSeconds;
+        bright = kGlowStrength * (0.5f - 0.5f * std::cos(turn * 6.2831853f));
+    }
+    culprit->mr->material()->color = platform::math::Lerp(culpritColor, kFlashColor, bright);
 }
 
 }  // namespace game

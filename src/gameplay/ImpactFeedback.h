@@ -1,7 +1,8 @@
 #pragma once
 // What the player feels when the run ends on a block: a short hit-stop (game time nearly halts
 // for a moment of real time), a shake of the camera that dies away, and the block that ended the
-// run flashing, so the cause is plain on the failure panel's scene while the runner falls.
+// run flashing, then glowing slowly, so the cause is plain on the failure panel's scene while the
+// runner falls.
 //
 // It only watches: the runner's `destroyed` flag and the game state's GameOver. The shake is an
 // offset on the shaken transform (the camera under its follow anchor), put back exactly after.
@@ -27,6 +28,8 @@ class ImpactFeedback : public platform::Component {
     static constexpr float kShakeSeconds = 0.45f;
     static constexpr float kShakeAmplitude = 0.45f;
     static constexpr float kFlashSeconds = 1.6f;
+    static constexpr float kGlowPeriodSeconds = 1.2f;
+    static constexpr float kGlowStrength = 0.6f;
     static constexpr platform::Color kFlashColor{1.0f, 1.0f, 1.0f, 1.0f};
 
     platform::Ref<platform::SceneObject> shaken;

@@ -24,8 +24,10 @@ const std::array<std::shared_ptr<const platform::Bitmap>, 4>& SymbolSprites() {
     static const std::array<std::shared_ptr<const platform::Bitmap>, 4> sprites = [] {
         std::array<std::shared_ptr<const platform::Bitmap>, 4> made;
         for (size_t i = 0; i < made.size(); ++i) {
-            made[i] = std::make_shared<const platform::Bitmap>(
-                platform::SymbolSprite(kSymbolPixels, kShapes[i]));
+            const platform::SymbolShape shape = kShapes[i];
+            made[i] = std::make_shared<const platform::Bitmap>(platform::Bitmap::Deferred(
+                kSymbolPixels, kSymbolPixels,
+                [shape] { return platform::SymbolSprite(kSymbolPixels, shape); }));
         }
         return made;
     }();

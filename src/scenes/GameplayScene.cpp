@@ -183,16 +183,19 @@ platform::SceneObject& AddCanvas(platform::Scene& scene, const char* name, int s
     return object;
 }
 
-// The stick's round pad and knob, drawn once per process and shared by every level load.
+// The stick's round pad and knob, drawn once per process (when first shown) and shared by every
+// level load.
 const std::shared_ptr<const platform::Bitmap>& StickPadSprite() {
     static const std::shared_ptr<const platform::Bitmap> pad =
-        std::make_shared<const platform::Bitmap>(platform::Sprites::Circle(260));
+        std::make_shared<const platform::Bitmap>(
+            platform::Bitmap::Deferred(260, 260, [] { return platform::Sprites::Circle(260); }));
     return pad;
 }
 
 const std::shared_ptr<const platform::Bitmap>& StickKnobSprite() {
     static const std::shared_ptr<const platform::Bitmap> knob =
-        std::make_shared<const platform::Bitmap>(platform::Sprites::Circle(110));
+        std::make_shared<const platform::Bitmap>(
+            platform::Bitmap::Deferred(110, 110, [] { return platform::Sprites::Circle(110); }));
     return knob;
 }
 

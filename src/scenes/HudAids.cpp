@@ -44,10 +44,14 @@ void BuildChip(SceneObject& canvas) {
 }
 
 void BuildHint(SceneObject& canvas) {
-    // Across the screen with a small margin, whatever the phone's shape.
-    SceneObject& hint = layout::CreateChild(
-        canvas, "Hint",
-        {.anchorMin = {0.03f, 0.66f}, .anchorMax = {0.97f, 0.66f}, .sizeDelta = {0, 100}});
+    // Across the screen with a small margin, whatever the phone's shape; hung from the top just
+    // under the right column and the ring chip, so that on wider screens it does not slide up
+    // over them.
+    SceneObject& hint = layout::CreateChild(canvas, "Hint",
+                                            {.anchorMin = {0.03f, 1.0f},
+                                             .anchorMax = {0.97f, 1.0f},
+                                             .anchoredPosition = {0, -670},
+                                             .sizeDelta = {0, 100}});
     kit::Decoration(hint, kit::PanelSprite(960, 100, 50), theme::kDim);
     SceneObject& lineObject = layout::CreateStretched(hint, "Line", 12.0f);
     // One line: the longest hint fits the narrowest canvas at this size.

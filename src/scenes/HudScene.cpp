@@ -38,7 +38,7 @@ const Vector2 kTop{0.5f, 1.0f};
 const Vector2 kCentre{0.5f, 0.5f};
 
 BitmapPtr RingSprite(int size) {
-    return CachedSprite("ring" + std::to_string(size), [size] {
+    return CachedSprite("ring" + std::to_string(size), size, size, [size] {
         return platform::Sprites::ProgressMarker(size, false, glm::vec4(1.0f));
     });
 }
@@ -191,14 +191,26 @@ struct ResultPanel {
     game::RestartGame* button = nullptr;
 };
 
+// Where a result panel's box sits on the screen.
+struct BoxPlace {
+    Vector2 anchor;
+    Vector2 offset;
+};
+// In the middle of the screen.
+const BoxPlace kCentred{kCentre, {0, 0}};
+// In the upper half, so that the block that ended the run and the fallen runner stay in view
+// below it.
+const BoxPlace kHigh{kTop, {0, -490}};
+
 ResultPanel BuildResultPanel(SceneObject& canvas, const std::string& name, const std::string& title,
                              const std::string& buttonText, const Color& buttonColor,
-                             bool withMultiplier, const platform::TemplatePtr& coinAnimator) {
+                             bool withMultiplier, const platform::TemplatePtr& coinAnimator,
+                             const BoxPlace& place) {
     ResultPanel result;
     SceneObject& panel = layout::CreateStretched(canvas, name);
     // The dimmed backdrop catches taps so that nothing behind the panel reacts.
     layout::AddImage(panel, theme::kDim);
-    SceneObject& box = layout::CreateAt(panel, "Box", kCentre, {860, 900});
+    SceneObject& box = layout::CreateAt(panel, "Box", place.anchor, {860, 900}, place.offset);
     kit::Decoration(box,
                     kit::PanelSprite(860, 900, 60, theme::kResultPanel, 6.0f, theme::kPanelBorder));
     kit::Label(box, "Title", title, 84, kTop, {800, 120}, {0, -110}).color = theme::kGold;
@@ -270,9 +282,10 @@ HudParts BuildHud(SceneObject& slot) {
 
     platform::TemplatePtr coinAnimator = CoinAnimatorTemplate();
     ResultPanel over = BuildResultPanel(slot, "GameOverPannel", "Game Over", "Retry",
-                                        theme::kOrange, false, coinAnimator);
-    ResultPanel complete = BuildResultPanel(slot, "LevelCompletePannel", "Level Complete",
-                                            "Continue", theme::kGreen, true, coinAnimator);
+                                        theme::kOrange, false, coinAnimator, kHigh);
+    ResultPanel complete =
+        BuildResultPanel(slot, "LevelCompletePannel", "Level Complete", "Continue", theme::kGreen,
+                         true, coinAnimator, kCentred);
     menu->gameOverPannel = over.panel;
     menu->gameOverCoinCountText = over.counter;
     menu->levelCompletePannel = complete.panel;

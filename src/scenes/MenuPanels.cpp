@@ -18,6 +18,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiLayout.h"
+#include "scenes/GameIcons.h"
 #include "scenes/HudScene.h"
 #include "scenes/LookSprites.h"
 #include "scenes/ShopItems.h"
@@ -114,7 +115,7 @@ ui::Button& Toggle(SceneObject& parent, const std::string& name, BitmapPtr off, 
 SettingsParts AddSettings(SceneObject& canvas) {
     SettingsParts parts;
     ui::Button& gear = IconButton(canvas, "SettingsButton",
-                                  CachedSprite("gear", [] { return platform::Sprites::Gear(128); }),
+                                  CachedSprite("gear", 128, 128, [] { return icons::Gear(128); }),
                                   {1.0f, 1.0f}, 140.0f, {-100.0f, kRightColumnY[0]});
     parts.button = gear.Owner().AddComponent<game::SettingsButton>();
 
@@ -122,21 +123,21 @@ SettingsParts AddSettings(SceneObject& canvas) {
     SceneObject& overlay = Overlay(canvas, "SettingsPannel", {820, 900}, panel);
     overlay.SetActive(false);
     Label(*panel, "Title", "SETTINGS", 80, {0.5f, 1.0f}, {700, 120}, {0, -100});
-    ui::Button& sound =
-        Toggle(*panel, "SoundButton",
-               CachedSprite("soundOff", [] { return platform::Sprites::SoundIcon(150, false); }),
-               CachedSprite("soundOn", [] { return platform::Sprites::SoundIcon(150, true); }),
-               {-265, 110});
+    ui::Button& sound = Toggle(
+        *panel, "SoundButton",
+        CachedSprite("soundOff", 150, 150, [] { return icons::SoundIcon(150, false); }),
+        CachedSprite("soundOn", 150, 150, [] { return icons::SoundIcon(150, true); }), {-265, 110});
     ui::Button& haptic = Toggle(
         *panel, "HapticButton",
-        CachedSprite("vibrationOff", [] { return platform::Sprites::VibrationIcon(150, false); }),
-        CachedSprite("vibrationOn", [] { return platform::Sprites::VibrationIcon(150, true); }),
+        CachedSprite("vibrationOff", 150, 150, [] { return icons::VibrationIcon(150, false); }),
+        CachedSprite("vibrationOn", 150, 150, [] { return icons::VibrationIcon(150, true); }),
         {0, 110});
     // Symbols on balls, blocks and the ring chip for players who cannot tell the colours apart.
     ui::Button& symbols = Toggle(
         *panel, "ColourBlindButton",
-        CachedSprite("symbolsOff", [] { return platform::SymbolTrio(150, false); }),
-        CachedSprite("symbolsOn", [] { return platform::SymbolTrio(150, true); }), {265, 110});
+        CachedSprite("symbolsOff", 150, 150, [] { return platform::SymbolTrio(150, false); }),
+        CachedSprite("symbolsOn", 150, 150, [] { return platform::SymbolTrio(150, true); }),
+        {265, 110});
     symbols.Owner().AddComponent<game::ColourBlindToggle>();
     Label(*panel, "SoundLabel", "SOUND", 40, {0.5f, 0.5f}, {260, 60}, {-265, -40});
     Label(*panel, "HapticLabel", "VIBRATION", 40, {0.5f, 0.5f}, {260, 60}, {0, -40});
@@ -216,9 +217,10 @@ ShopTabParts AddShopTab(SceneObject& panel, const std::string& name,
     snap.prevButton = &prev.Owner();
     snap.nextButton = &next.Owner();
 
-    snap.unselectedPage = CachedSprite(
-        "pageIcon", [] { return platform::Sprites::ProgressMarker(36, false, ToVec4(kWhite)); });
-    snap.selectedPage = CachedSprite("pageIconSelected", [] {
+    snap.unselectedPage = CachedSprite("pageIcon", 36, 36, [] {
+        return platform::Sprites::ProgressMarker(36, false, ToVec4(kWhite));
+    });
+    snap.selectedPage = CachedSprite("pageIconSelected", 44, 44, [] {
         return platform::Sprites::ProgressMarker(44, true, ToVec4(kGold));
     });
     const float iconSpacing = 70.0f;
@@ -291,7 +293,7 @@ ShopParts AddShop(SceneObject& canvas, const MenuLinks& links, const ShopCatalog
     ShopParts parts;
     ui::Button& cart =
         IconButton(canvas, "CartButton",
-                   CachedSprite("cart", [] { return platform::Sprites::ShoppingCart(128); }),
+                   CachedSprite("cart", 128, 128, [] { return icons::ShoppingCart(128); }),
                    {1.0f, 1.0f}, 140.0f, {-100.0f, kRightColumnY[1]});
     parts.button = cart.Owner().AddComponent<game::CartButton>();
 
@@ -308,15 +310,15 @@ ShopParts AddShop(SceneObject& canvas, const MenuLinks& links, const ShopCatalog
 
     std::vector<TabItem> skins;
     for (const RunnerSkin& skin : catalogue.runners) {
-        skins.push_back({skin.name, skin.price, CachedSprite("skin" + skin.name, [&] {
-                             return RunnerSkinSprite(skin, kItemSprite);
-                         })});
+        skins.push_back({skin.name, skin.price,
+                         CachedSprite("skin" + skin.name, kItemSprite, kItemSprite,
+                                      [skin] { return RunnerSkinSprite(skin, kItemSprite); })});
     }
     std::vector<TabItem> balls;
     for (const BallStyle& style : catalogue.balls) {
-        balls.push_back({style.name, style.price, CachedSprite("balls" + style.name, [&] {
-                             return BallStyleSprite(style, kItemSprite);
-                         })});
+        balls.push_back({style.name, style.price,
+                         CachedSprite("balls" + style.name, kItemSprite, kItemSprite,
+                                      [style] { return BallStyleSprite(style, kItemSprite); })});
     }
     parts.skins = AddShopTab(*panel, "ObjectContainer", skins,
                              game::Constants::s_strPlayerObjectDataString, links);
@@ -402,13 +404,14 @@ SelectionParts AddSelection(SceneObject& canvas) {
             ui::Button& button = *choice.AddComponent<ui::Button>();
             SceneObject& figure = layout::CreateAt(choice, "Figure", {0.5f, 0.5f}, {300, 300});
             Picture(figure,
-                    CachedSprite("look" + std::to_string(look) + (row.enemy ? "enemy" : "runner"),
-                                 [&] { return LookSprite(look, row.enemy, 300); }))
+                    CachedSprite(
+                        "look" + std::to_string(look) + (row.enemy ? "enemy" : "runner"), 300, 300,
+                        [look, enemy = row.enemy] { return LookSprite(look, enemy, 300); }))
                 .raycastTarget = false;
             SceneObject& mark =
                 layout::CreateAt(choice, "Chosen", {1.0f, 1.0f}, {90, 90}, {-40, -40});
-            Picture(mark, CachedSprite("tick",
-                                       [] { return platform::Sprites::Tick(90, ToVec4(kGreen)); }))
+            Picture(mark,
+                    CachedSprite("tick", 90, 90, [] { return icons::Tick(90, ToVec4(kGreen)); }))
                 .raycastTarget = false;
             (*row.images)[look - 1] = &mark;
             if (!row.enemy) {

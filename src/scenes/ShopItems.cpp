@@ -11,8 +11,9 @@ using platform::Color;
 
 namespace {
 
+// Darker shades of an item's colours; the catalogue keeps colours in [0, 1].
 glm::vec4 Shade(const Color& c, float factor) {
-    return {c.r * factor, c.g * factor, c.b * factor, c.a};
+    return platform::Shade(ToVec4(c), factor);
 }
 
 int SelectedIndex(const char* category, int count) {

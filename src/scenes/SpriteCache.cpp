@@ -4,13 +4,15 @@
 
 namespace scenes {
 
-BitmapPtr CachedSprite(const std::string& key, const std::function<platform::Bitmap()>& draw) {
+BitmapPtr CachedSprite(const std::string& key, int width, int height,
+                       std::function<platform::Bitmap()> draw) {
     static std::map<std::string, BitmapPtr> cache;
     auto found = cache.find(key);
     if (found != cache.end()) {
         return found->second;
     }
-    BitmapPtr bitmap = std::make_shared<const platform::Bitmap>(draw());
+    BitmapPtr bitmap = std::make_shared<const platform::Bitmap>(
+        platform::Bitmap::Deferred(width, height, std::move(draw)));
     cache.emplace(key, bitmap);
     return bitmap;
 }

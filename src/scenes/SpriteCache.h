@@ -15,8 +15,10 @@ namespace scenes {
 
 using BitmapPtr = std::shared_ptr<const platform::Bitmap>;
 
-// The picture stored under `key`, drawn by `draw` the first time it is asked for.
-BitmapPtr CachedSprite(const std::string& key, const std::function<platform::Bitmap()>& draw);
+// The picture stored under `key`, `width` x `height` pixels, drawn by `draw` the first time its
+// pixels are needed (when it is first shown): keep what `draw` captures by value.
+BitmapPtr CachedSprite(const std::string& key, int width, int height,
+                       std::function<platform::Bitmap()> draw);
 
 // A colour as part of a cache key, and as the sprite painter's vector.
 std::string ColourKey(const platform::Color& c);

@@ -17,20 +17,33 @@ class Text;
 
 namespace scenes::kit {
 
+// A sprite drawn small and shown stretched to `size` canvas units by nine-slice: its `slice`
+// pixels along each edge keep their size. Drawing a big panel pixel by pixel would hold up the
+// first frame and the memory of a full-screen picture.
+struct SlicedSprite {
+    BitmapPtr sprite;
+    platform::Vector2 size;
+    float slice = 0.0f;
+};
+
 // A rounded panel; white ones are tinted by the image that shows them.
-BitmapPtr PanelSprite(int width, int height, float radius,
-                      const platform::Color& fill = theme::kWhite, float border = 0.0f,
-                      const platform::Color& borderColour = theme::kWhite);
-BitmapPtr PillSprite(int width, int height, const platform::Color& colour);
+SlicedSprite PanelSprite(int width, int height, float radius,
+                         const platform::Color& fill = theme::kWhite, float border = 0.0f,
+                         const platform::Color& borderColour = theme::kWhite);
+SlicedSprite PillSprite(int width, int height, const platform::Color& colour);
 BitmapPtr CircleSprite(int size, const platform::Color& colour = theme::kWhite);
 BitmapPtr CoinSprite(int size);
 
 // A picture that takes presses (it is what a button on the same object shows and is hit by).
 platform::ui::Image& Picture(platform::SceneObject& object, BitmapPtr sprite,
                              const platform::Color& tint = theme::kWhite);
+platform::ui::Image& Picture(platform::SceneObject& object, const SlicedSprite& sprite,
+                             const platform::Color& tint = theme::kWhite);
 // A plain colour or a picture that lets presses through, to what lies behind it.
 platform::ui::Image& Decoration(platform::SceneObject& object, const platform::Color& colour);
 platform::ui::Image& Decoration(platform::SceneObject& object, BitmapPtr sprite,
+                                const platform::Color& tint = theme::kWhite);
+platform::ui::Image& Decoration(platform::SceneObject& object, const SlicedSprite& sprite,
                                 const platform::Color& tint = theme::kWhite);
 
 // A bold white text on a child of `parent`.

@@ -11,7 +11,7 @@ namespace game {
 void ColourBlindToggle::OnStart() {
     menuControler = MenuHud::Find(GetEngine());
     if (auto* button = Owner().GetComponent<platform::ui::Button>()) {
-        button->AddListener([this] { Toggle(); });
+        button->AddListener(*this, &ColourBlindToggle::Toggle);
     }
     ShowState();
 }

@@ -41,6 +41,32 @@ TEST(ProcessTest, ScreenshotWithoutAnyDisplayWritesThePngOfThatFrameAndStops) {
     EXPECT_NE(run.err.find(png), std::string::npos) << "the log says where it went";
 }
 
+TEST(ProcessTest, HeadlessScreenshotShowsTheHudTexts) {
+    platform::testing::TempDir dir;
+    const std::string png = dir.File("shot.png");
+    GameRun run =
+        RunGameProcess({"--headless", "--seed", "4", "--data-dir", dir.Path(), "--screenshot", png,
+                        "--at-frame", "40", "--width", "270", "--height", "480"},
+                       {"-u DISPLAY", "-u WAYLAND_DISPLAY"}, dir.Path());
+    if (run.exitCode != 0 && run.err.find("cannot draw without a display") != std::string::npos) {
+        GTEST_SKIP() << "no offscreen GL here: " << run.err;
+    }
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    int width = 0, height = 0, channels = 0;
+    unsigned char* pixels = stbi_load(png.c_str(), &width, &height, &channels, 3);
+    ASSERT_NE(pixels, nullptr) << "not a PNG: " << png;
+    // The level pill at the top centre is dark; its "Level 1" is light.
+    int light = 0;
+    for (int y = 14; y < 31; ++y) {
+        for (int x = 100; x < 170; ++x) {
+            const unsigned char* p = pixels + (static_cast<size_t>(y) * width + x) * 3;
+            light += p[0] > 200 && p[1] > 200 && p[2] > 200;
+        }
+    }
+    stbi_image_free(pixels);
+    EXPECT_GT(light, 40) << "no text in the level pill of " << png;
+}
+
 TEST(ProcessTest, ScreenshotFrameAfterTheLastFrameIsRefused) {
     platform::testing::TempDir dir;
     GameRun run = RunGameProcess({"--headless", "--data-dir", dir.Path(), "--frames", "10",

@@ -11,13 +11,11 @@
 #include <utility>
 #include <vector>
 
+#include "platform/anim/MotionKind.h"
 #include "platform/anim/StateBehaviour.h"
 #include "platform/core/Math.h"
 
 namespace platform {
-
-// The pose family the character drawing uses for a state.
-enum class MotionKind { Idle, Run, Shoot, Hit, Win, Custom };
 
 struct AnimatorParameter {
     std::string name;

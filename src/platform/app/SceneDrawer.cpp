@@ -26,6 +26,10 @@ bool SceneDrawer::Attach(gl::GlContext& context, std::string* error) {
     if (!renderer_) {
         return false;
     }
+    // A GPU without multisampling smooths edges with the post filter. A software rasteriser
+    // does without: the filter is a full-screen pass, and there one costs about as much as the
+    // whole scene (bench_render: 18 -> 38 ms a frame on two cores).
+    renderer_->SetEdgeSmoothing(!context.Multisampled() && !context.IsSoftware());
     context_ = &context;
     bridge_ = std::make_unique<SceneRenderer>(renderer_->DefaultFont());
     return true;

@@ -98,17 +98,17 @@ void AddMesh(const MeshRenderer& renderer, RenderFrame& frame) {
 }
 
 void AddBody(const SkinnedMeshRenderer& renderer, RenderFrame& frame) {
-    std::string state = "Idle";
+    MotionKind motion = MotionKind::Idle;
     float phase = 0.0f;
     if (const Animator* animator = renderer.Owner().GetComponentInParent<Animator>()) {
-        if (!animator->CurrentStateName().empty()) {
-            state = animator->CurrentStateName();
+        if (const AnimatorState* state = animator->CurrentState()) {
+            motion = state->motion;
         }
         phase = animator->Phase();
     }
     const glm::mat4 world = renderer.GetTransform().LocalToWorld();
     const glm::vec4 trim = ToVec4(renderer.trim);
-    for (const PosedPart& part : PoseBody(renderer.bodyPart, state, phase, renderer.shape)) {
+    for (const PosedPart& part : PoseBody(renderer.bodyPart, motion, phase, renderer.shape)) {
         MeshDraw draw;
         draw.mesh = BuiltInMesh(part.shape);
         draw.smallMesh = SmallMesh(part.shape);

@@ -36,8 +36,8 @@ FillOrigin RadialOrigin(int origin) {
     }
 }
 
-void AddImage(const ui::Image& image, const ui::UiRect& rect, float screenHeight,
-              RenderFrame& frame) {
+void AddImage(const ui::Image& image, const ui::UiRect& rect, float pixelsPerUnit,
+              float screenHeight, RenderFrame& frame) {
     ui::UiRect shown = rect;
     const Vector2 spriteSize = image.SpritePixelSize();
     if (image.preserveAspect && image.Sprite() && spriteSize.x > 0 && spriteSize.y > 0 &&
@@ -53,6 +53,8 @@ void AddImage(const ui::Image& image, const ui::UiRect& rect, float screenHeight
     quad.size = {shown.width, shown.height};
     quad.colour = ToVec4(image.DrawnColor());
     quad.sprite = image.Sprite().get();
+    quad.slice = image.sliceBorder;
+    quad.sliceScale = pixelsPerUnit;
     if (image.type == ui::ImageType::Filled) {
         quad.fillAmount = image.FillAmount();
         quad.fillClockwise = image.fillClockwise;
@@ -136,7 +138,7 @@ void SceneRenderer::FillUi(Engine& engine, RenderFrame& frame) {
             }
             const ui::UiRect rect = rectTransform->WorldRect();
             if (auto* image = dynamic_cast<ui::Image*>(graphic)) {
-                AddImage(*image, rect, screenHeight, frame);
+                AddImage(*image, rect, rectTransform->ScreenScale().y, screenHeight, frame);
                 continue;
             }
             auto* text = dynamic_cast<ui::Text*>(graphic);

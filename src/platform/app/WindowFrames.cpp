@@ -126,24 +126,8 @@ bool WindowFrames::Open() {
     contextOptions.title.clear();    // the page keeps its own title
 #endif
     const Clock::time_point openStart = Clock::now();
-    // First without multisampling: a software rasteriser keeps that (4x would cost it a
-    // hundred milliseconds and more at start-up and a good share of every frame); a GPU gets
-    // its context again with 4x.
-    contextOptions.samples = 0;
     std::unique_ptr<gl::GlContext>& context = state_->context;
-    context = gl::GlContext::Create(contextOptions, &result.error);
-#if defined(__EMSCRIPTEN__)
-    // A phone's canvas is drawn at its device pixel ratio (2 or 3), where multisampling buys
-    // little and costs fill rate; browsers that draw WebGL in software pay it on every pixel.
-    const bool multisample = false;
-#else
-    const bool multisample = context && !context->IsSoftware();
-#endif
-    if (multisample) {
-        context.reset();
-        contextOptions.samples = 4;
-        context = gl::GlContext::Create(contextOptions, &result.error);
-    }
+    context = gl::GlContext::CreateForGame(contextOptions, &result.error);
     if (!context) {
         return false;
     }

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace platform {
@@ -23,14 +24,30 @@ class Bitmap {
     Bitmap(Bitmap&& other) noexcept;
     Bitmap& operator=(Bitmap&& other) noexcept;
 
+    // A bitmap whose size is known now and whose pixels `paint` draws (at that size) the first
+    // time anything reads or writes them: a sprite that is never shown is never drawn, and one
+    // that is shown later does not hold up the start.
+    static Bitmap Deferred(int width, int height, std::function<Bitmap()> paint);
+    bool Painted() const { return !paint_; }
+
     int Width() const { return width_; }
     int Height() const { return height_; }
     bool Empty() const { return width_ <= 0 || height_ <= 0; }
 
-    Rgba8 At(int x, int y) const { return pixels_[Index(x, y)]; }
-    void Set(int x, int y, Rgba8 colour) { pixels_[Index(x, y)] = colour; }
-    const std::vector<Rgba8>& Pixels() const { return pixels_; }
-    std::vector<Rgba8>& MutablePixels() { return pixels_; }
+    Rgba8 At(int x, int y) const { return Pixels()[Index(x, y)]; }
+    void Set(int x, int y, Rgba8 colour) { MutablePixels()[Index(x, y)] = colour; }
+    const std::vector<Rgba8>& Pixels() const {
+        if (paint_) {
+            Paint();
+        }
+        return pixels_;
+    }
+    std::vector<Rgba8>& MutablePixels() {
+        if (paint_) {
+            Paint();
+        }
+        return pixels_;
+    }
 
     // Changes whenever the pixels may have changed; the GPU cache compares it.
     uint64_t Version() const { return version_; }
@@ -41,10 +58,13 @@ class Bitmap {
 
   private:
     size_t Index(int x, int y) const { return static_cast<size_t>(y) * width_ + x; }
+    void Paint() const;
 
     int width_ = 0;
     int height_ = 0;
-    std::vector<Rgba8> pixels_;
+    // Painted on first use when paint_ is set; both change only then, hence mutable.
+    mutable std::vector<Rgba8> pixels_;
+    mutable std::function<Bitmap()> paint_;
     uint64_t version_ = 1;
     uint64_t id_;
 };

@@ -46,11 +46,11 @@ struct Angles {
     float bob = 0;   // height offset
 };
 
-Angles AnglesFor(const std::string& state, float phase) {
+Angles AnglesFor(MotionKind motion, float phase) {
     const float turn = phase * 2.0f * math::kPi;
     const float wave = std::sin(turn);
     Angles a;
-    if (state == "Run") {
+    if (motion == MotionKind::Run) {
         a.leftHip = -40 * wave;
         a.rightHip = 40 * wave;
         // A knee folds most while its leg swings through to the front.
@@ -61,12 +61,12 @@ Angles AnglesFor(const std::string& state, float phase) {
         a.leftElbow = a.rightElbow = -75;
         a.lean = 10;
         a.bob = 0.06f * std::fabs(wave);
-    } else if (state == "Shoot") {
+    } else if (motion == MotionKind::Shoot) {
         a.rightShoulder = -150 * std::sin(std::fmin(phase, 1.0f) * math::kPi);
         a.rightElbow = -10;
         a.leftShoulder = 15;
         a.leftElbow = -40;
-    } else if (state == "Hit") {
+    } else if (motion == MotionKind::Hit) {
         // Knocked off the feet: falls back onto the ground, arms thrown up.
         const float t = std::fmin(phase * 2.5f, 1.0f);
         const float eased = t * (2.0f - t);
@@ -76,7 +76,7 @@ Angles AnglesFor(const std::string& state, float phase) {
         a.leftElbow = a.rightElbow = -20;
         a.leftHip = a.rightHip = -20 * eased;
         a.leftKnee = a.rightKnee = 30 * eased;
-    } else if (state == "Win") {
+    } else if (motion == MotionKind::Win) {
         a.leftArmSide = -150 - 15 * wave;
         a.rightArmSide = 150 + 15 * wave;
         a.leftElbow = a.rightElbow = 0;
@@ -206,9 +206,8 @@ void Brute(Figure& f, const Angles& a) {
 
 }  // namespace
 
-std::vector<PosedPart> PoseBody(BodyPart which, const std::string& state, float phase,
-                                BodyShape shape) {
-    const Angles a = AnglesFor(state, phase);
+std::vector<PosedPart> PoseBody(BodyPart which, MotionKind motion, float phase, BodyShape shape) {
+    const Angles a = AnglesFor(motion, phase);
     const float hips = shape == BodyShape::Brute ? 0.5f : 0.9f;
     mat4 body = At({0, a.bob, 0});
     body = At({0, hips, 0}) * body;

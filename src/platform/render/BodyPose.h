@@ -2,15 +2,15 @@
 // A character drawn from smooth parts (spheres and capsules): the runner is a torso on a pelvis,
 // a big head with eyes and a mouth, arms and legs in two segments each joined at the elbows and
 // knees, hands and feet; the brute is a round belly with a horned head, heavy fists and stubby
-// legs. The figure is posed by the animator's current state (idle, run, shoot, hit, win) and how
-// far it has played. It stands on its object's origin, facing +Z: the runner about 2 units tall,
-// the brute about 1.8.
+// legs. The figure is posed by the motion of the animator's current state (idle, run, shoot, hit,
+// win) and how far it has played. It stands on its object's origin, facing +Z: the runner about
+// 2 units tall, the brute about 1.8.
 
-#include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
 
+#include "platform/anim/MotionKind.h"
 #include "platform/render/MeshKind.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 
@@ -26,8 +26,8 @@ struct PosedPart {
     PartPaint paint = PartPaint::Body;
 };
 
-// The parts `which` names (all of them for WholeBody), for the state and its phase (0..1).
-std::vector<PosedPart> PoseBody(BodyPart which, const std::string& state, float phase,
+// The parts `which` names (all of them for WholeBody), for the motion and its phase (0..1).
+std::vector<PosedPart> PoseBody(BodyPart which, MotionKind motion, float phase,
                                 BodyShape shape = BodyShape::Runner);
 
 // The colour of a part painted `paint` on a body of colour `body` with trim `trim` (a trim with

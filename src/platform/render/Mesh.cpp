@@ -12,6 +12,7 @@ Mesh::Mesh(const Mesh& other)
       uvs(other.uvs),
       indices(other.indices),
       bounds(other.bounds),
+      outline(other.outline),
       id(NextRenderResourceId()) {}
 
 Mesh& Mesh::operator=(const Mesh& other) {
@@ -20,6 +21,7 @@ Mesh& Mesh::operator=(const Mesh& other) {
     uvs = other.uvs;
     indices = other.indices;
     bounds = other.bounds;
+    outline = other.outline;
     ++version_;
     return *this;
 }

@@ -31,6 +31,11 @@ struct Bounds {
     glm::vec3 Size() const { return max - min; }
 };
 
+// How the renderer inks a lit mesh's outline: along its silhouette (round shapes, whose normals
+// turn away from the eye at their edges), along the borders of each face's 0..1 uv square (boxes),
+// or not at all.
+enum class MeshOutline { None, Silhouette, FaceBorders };
+
 class Mesh {
   public:
     std::vector<glm::vec3> positions;
@@ -40,6 +45,8 @@ class Mesh {
 
     // Computed by Finish(); the built-in shapes are finished.
     Bounds bounds;
+
+    MeshOutline outline = MeshOutline::None;
 
     // Unique for the lifetime of the process (GPU cache key).
     const uint64_t id;

@@ -41,6 +41,8 @@ class MeshBuilder {
         Triangle(a, c, d);
     }
 
+    void Outline(MeshOutline outline) { mesh_.outline = outline; }
+
     std::shared_ptr<const Mesh> Build() {
         mesh_.Finish();
         return std::make_shared<const Mesh>(mesh_);
@@ -55,6 +57,7 @@ class MeshBuilder {
 // cylinder section), with the equator ring duplicated so the two halves meet.
 std::shared_ptr<const Mesh> RoundShape(float radius, float lift, int segments, int rings) {
     MeshBuilder builder;
+    builder.Outline(MeshOutline::Silhouette);
     const float totalHeight = 2.0f * radius + 2.0f * lift;
     std::vector<std::vector<uint32_t>> grid;
     auto addRing = [&](float latitude, float yOffset) {
@@ -91,6 +94,7 @@ std::shared_ptr<const Mesh> RoundShape(float radius, float lift, int segments, i
 
 std::shared_ptr<const Mesh> MakeBox() {
     MeshBuilder builder;
+    builder.Outline(MeshOutline::FaceBorders);
     struct Face {
         glm::vec3 normal, right, up;
     };

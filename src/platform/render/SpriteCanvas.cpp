@@ -5,6 +5,10 @@
 
 namespace platform {
 
+glm::vec4 Shade(glm::vec4 colour, float factor) {
+    return glm::vec4(glm::clamp(glm::vec3(colour) * factor, 0.0f, 1.0f), colour.a);
+}
+
 namespace shapes {
 
 float Circle(glm::vec2 p, glm::vec2 centre, float radius) {

@@ -24,6 +24,9 @@ float Polygon(glm::vec2 p, const std::vector<glm::vec2>& points);
 float Ring(float distance, float halfWidth);  // turns a filled shape into its outline
 }  // namespace shapes
 
+// `colour` darkened (factor < 1) or lightened, clamped to [0, 1]; alpha kept.
+glm::vec4 Shade(glm::vec4 colour, float factor);
+
 class SpriteCanvas {
   public:
     SpriteCanvas(int width, int height);

@@ -1,6 +1,6 @@
 #pragma once
 // UI and effect sprites drawn in code (anti-aliased, straight alpha). Shapes meant to be tinted
-// by the draw colour are white; the coin, icons and splats carry their own colours where noted.
+// by the draw colour are white; splats and tiles carry their own colours where noted.
 // Every function is deterministic: the same arguments give the same pixels.
 
 #include <cstdint>
@@ -19,17 +19,9 @@ class Sprites {
                                glm::vec4 borderColour = glm::vec4(1.0f));
     // A pill (fully rounded ends) with a soft top highlight and a darker lip along the bottom.
     static Bitmap PillButton(int width, int height, glm::vec4 colour);
-    static Bitmap Coin(int size);
     // A filled dot with a white border, or an empty ring.
     static Bitmap ProgressMarker(int size, bool filled, glm::vec4 colour);
-    static Bitmap Gear(int size, glm::vec4 colour = glm::vec4(1.0f));
-    static Bitmap ShoppingCart(int size, glm::vec4 colour = glm::vec4(1.0f));
     static Bitmap Circle(int size, glm::vec4 colour = glm::vec4(1.0f));
-    static Bitmap Tick(int size, glm::vec4 colour = glm::vec4(1.0f));
-    // A speaker with sound waves; `on` false draws it crossed out.
-    static Bitmap SoundIcon(int size, bool on, glm::vec4 colour = glm::vec4(1.0f));
-    // A phone with buzz marks; `on` false draws it crossed out.
-    static Bitmap VibrationIcon(int size, bool on, glm::vec4 colour = glm::vec4(1.0f));
     // White with a smooth falloff to transparent edges.
     static Bitmap SoftParticle(int size);
     // An irregular white blob with droplets; the seed picks the shape.

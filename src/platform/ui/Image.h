@@ -36,6 +36,10 @@ class Image : public Graphic {
     int fillOrigin = 0;
     bool fillClockwise = true;
     bool preserveAspect = false;
+    // Nine-slice: this many sprite pixels along each edge keep their size (a sprite pixel per
+    // canvas unit) when the image is stretched, so a small rounded sprite makes a panel of any
+    // size with round corners. 0 stretches the whole sprite.
+    float sliceBorder = 0.0f;
 
     const std::shared_ptr<const ::platform::Bitmap>& Sprite() const { return sprite_; }
     // The sprite with its size in pixels (what SetNativeSize applies).

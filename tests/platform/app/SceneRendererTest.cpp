@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
 #include "platform/core/Engine.h"
 #include "platform/render/BodyPose.h"
 #include "platform/render/Camera.h"
@@ -153,13 +155,31 @@ TEST_F(SceneRendererTest, LocalParticlesFollowTheirObject) {
     }
 }
 
+// The figure takes the pose of its animator state's motion, whatever the game named the state.
+TEST_F(SceneRendererTest, TheCharacterTakesThePoseOfItsStatesMotion) {
+    auto controller = std::make_shared<AnimatorController>("Figure");
+    controller->AddState({.name = "Sprint", .motion = MotionKind::Run, .duration = 1.0f});
+    SceneObject& runner = engine.CreateObject("Runner");
+    runner.AddComponent<Animator>(controller);
+    runner.AddComponent<SkinnedMeshRenderer>();
+    engine.Step(0.25);
+    const float phase = runner.GetComponent<Animator>()->Phase();
+    ASSERT_GT(phase, 0.0f);
+    RenderFrame frame = Fill();
+    const std::vector<PosedPart> running = PoseBody(BodyPart::WholeBody, MotionKind::Run, phase);
+    ASSERT_EQ(frame.meshes.size(), running.size());
+    for (size_t i = 0; i < running.size(); ++i) {
+        EXPECT_EQ(frame.meshes[i].model, running[i].local) << "part " << i;
+    }
+}
+
 TEST_F(SceneRendererTest, TheCharacterIsDrawnFromPartsStandingOnItsObject) {
     SceneObject& runner = engine.CreateObject("Runner");
     runner.GetTransform().SetPosition({3, 0, 5});
     runner.AddComponent<SkinnedMeshRenderer>();
     RenderFrame frame = Fill();
     ASSERT_EQ(frame.meshes.size(),
-              platform::PoseBody(platform::BodyPart::WholeBody, "Idle", 0.0f).size())
+              platform::PoseBody(platform::BodyPart::WholeBody, MotionKind::Idle, 0.0f).size())
         << "every posed part of the figure";
     ASSERT_GE(frame.meshes.size(), 6u) << "at least torso, head, two arms, two legs";
     float lowest = 1e9f, highest = -1e9f;
@@ -180,7 +200,7 @@ TEST_F(SceneRendererTest, CanvasesBecomeUiInPixelsFromTheTopLeftInPaintersOrder)
     SceneObject& top = ui::UiLayout::CreateCanvas(engine, "Top", 5);
     SceneObject& bottom = ui::UiLayout::CreateCanvas(engine, "Bottom", 0);
     SceneObject& corner = ui::UiLayout::CreateAt(top, "Corner", {0, 1}, {200, 100}, {100, -50});
-    ui::UiLayout::AddImage(corner, colors::red);
+    ui::UiLayout::AddImage(corner, colors::red).sliceBorder = 20;
     SceneObject& ring = ui::UiLayout::CreateAt(bottom, "Ring", {0.5f, 0.5f}, {300, 300});
     ui::Image& radial = ui::UiLayout::AddImage(ring, colors::green);
     radial.type = ui::ImageType::Filled;
@@ -220,6 +240,8 @@ TEST_F(SceneRendererTest, CanvasesBecomeUiInPixelsFromTheTopLeftInPaintersOrder)
     EXPECT_NEAR(cornerQuad.position.y, 0, 0.01f) << "the top-left corner of the screen";
     EXPECT_NEAR(cornerQuad.size.y, 50, 0.01f);
     EXPECT_NEAR(cornerQuad.colour.r, 1, kEps);
+    EXPECT_FLOAT_EQ(cornerQuad.slice, 20) << "sprite pixels kept at the corners";
+    EXPECT_NEAR(cornerQuad.sliceScale, 0.5f, kEps) << "screen pixels per canvas unit";
 }
 
 TEST(SceneRendererBestFitTest, BestFitTextShrinksToItsRectWithinItsBounds) {

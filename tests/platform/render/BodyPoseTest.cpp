@@ -11,6 +11,7 @@ namespace {
 
 using platform::BodyPart;
 using platform::BodyShape;
+using platform::MotionKind;
 using platform::PartPaint;
 using platform::PosedPart;
 
@@ -30,27 +31,31 @@ float HighestHeadPart(const std::vector<PosedPart>& parts) {
 
 TEST(BodyPose, BothFiguresHaveEveryPartAndDifferInShape) {
     for (BodyShape shape : {BodyShape::Runner, BodyShape::Brute}) {
-        const auto parts = platform::PoseBody(BodyPart::WholeBody, "Run", 0.3f, shape);
+        const auto parts = platform::PoseBody(BodyPart::WholeBody, MotionKind::Run, 0.3f, shape);
         for (BodyPart part : {BodyPart::Torso, BodyPart::Head, BodyPart::LeftArm,
                               BodyPart::RightArm, BodyPart::LeftLeg, BodyPart::RightLeg}) {
-            const auto only = platform::PoseBody(part, "Run", 0.3f, shape);
+            const auto only = platform::PoseBody(part, MotionKind::Run, 0.3f, shape);
             EXPECT_FALSE(only.empty());
             EXPECT_TRUE(std::all_of(only.begin(), only.end(),
                                     [part](const PosedPart& p) { return p.part == part; }));
         }
     }
     // The first head part is the head itself; the first torso part the widest of the body.
-    const auto runnerHead = platform::PoseBody(BodyPart::Head, "Idle", 0.0f, BodyShape::Runner);
-    const auto bruteHead = platform::PoseBody(BodyPart::Head, "Idle", 0.0f, BodyShape::Brute);
+    const auto runnerHead =
+        platform::PoseBody(BodyPart::Head, MotionKind::Idle, 0.0f, BodyShape::Runner);
+    const auto bruteHead =
+        platform::PoseBody(BodyPart::Head, MotionKind::Idle, 0.0f, BodyShape::Brute);
     EXPECT_GT(Centre(runnerHead[0]).y, Centre(bruteHead[0]).y + 0.2f) << "the brute is squat";
-    const auto runnerBody = platform::PoseBody(BodyPart::Torso, "Idle", 0.0f, BodyShape::Runner);
-    const auto bruteBody = platform::PoseBody(BodyPart::Torso, "Idle", 0.0f, BodyShape::Brute);
+    const auto runnerBody =
+        platform::PoseBody(BodyPart::Torso, MotionKind::Idle, 0.0f, BodyShape::Runner);
+    const auto bruteBody =
+        platform::PoseBody(BodyPart::Torso, MotionKind::Idle, 0.0f, BodyShape::Brute);
     EXPECT_GT(bruteBody[0].local[0][0], 2.0f * runnerBody[0].local[0][0]) << "and round";
 }
 
 TEST(BodyPose, TheRunnersFaceIsOnTheFrontOfItsHead) {
     int features = 0;
-    for (const PosedPart& part : platform::PoseBody(BodyPart::Head, "Idle", 0.0f)) {
+    for (const PosedPart& part : platform::PoseBody(BodyPart::Head, MotionKind::Idle, 0.0f)) {
         if (part.paint == PartPaint::Dark && Centre(part).z > 0.2f) {
             ++features;
         }
@@ -59,8 +64,9 @@ TEST(BodyPose, TheRunnersFaceIsOnTheFrontOfItsHead) {
 }
 
 TEST(BodyPose, AKnockedDownRunnerEndsLowOnTheGround) {
-    const float standing = HighestHeadPart(platform::PoseBody(BodyPart::Head, "Idle", 0.0f));
-    const float fallen = HighestHeadPart(platform::PoseBody(BodyPart::Head, "Hit", 1.0f));
+    const float standing =
+        HighestHeadPart(platform::PoseBody(BodyPart::Head, MotionKind::Idle, 0.0f));
+    const float fallen = HighestHeadPart(platform::PoseBody(BodyPart::Head, MotionKind::Hit, 1.0f));
     EXPECT_GT(standing, 1.6f);
     EXPECT_LT(fallen, 0.8f);
 }

@@ -400,6 +400,46 @@ TEST_F(GlRendererTest, LitSideIsBrighterThanTheShadedSide) {
     EXPECT_GT(Brightness(left), Brightness(right) + 150);
 }
 
+TEST_F(GlRendererTest, RoundShapesAndBoxFacesAreInkedAlongTheirOutlines) {
+    RenderFrame frame = PlainFrame({1, 1, 1, 1});
+    frame.light.direction = {0, 0, 1};
+    frame.ambient = glm::vec3(0.4f);
+    MeshDraw sphere;
+    sphere.mesh = Mesh::Sphere().get();
+    sphere.model = glm::translate(glm::mat4(1.0f), {0, 1.2f, 0}) *
+                   glm::scale(glm::mat4(1.0f), glm::vec3(2.0f));
+    sphere.colour = {1, 0.8f, 0.2f, 1};
+    MeshDraw box;
+    box.mesh = Mesh::Box().get();
+    box.model = glm::translate(glm::mat4(1.0f), {0, -1.2f, 0}) *
+                glm::scale(glm::mat4(1.0f), glm::vec3(2.0f));
+    box.colour = {1, 0.8f, 0.2f, 1};
+    frame.meshes = {sphere, box};
+    const Bitmap image = Render(frame, "render_outlines.png");
+
+    // Walks from a shape's centre to the left until the white background; the darkest pixel on
+    // the way lies in the ink, the centre is the shape's own tone.
+    auto darkestTowardsTheLeft = [&](int y) {
+        int darkest = 3 * 255;
+        for (int x = kWidth / 2; x > 0; --x) {
+            const Rgba8 p = image.At(x, y);
+            if (Brightness(p) > 3 * 245) {
+                break;
+            }
+            darkest = std::min(darkest, Brightness(p));
+        }
+        return darkest;
+    };
+    const struct {
+        const char* shape;
+        int y;
+    } cases[] = {{"sphere", kHeight / 2 - 38}, {"box", kHeight / 2 + 38}};
+    for (const auto& c : cases) {
+        const int centre = Brightness(image.At(kWidth / 2, c.y));
+        EXPECT_LT(darkestTowardsTheLeft(c.y), centre / 2) << c.shape << ": no ink at its edge";
+    }
+}
+
 TEST_F(GlRendererTest, UiFillMethodsRevealThePartUpToTheAmount) {
     struct Case {
         const char* name;

@@ -3,60 +3,24 @@
 #include <functional>
 
 #include "platform/render/Sprites.h"
+#include "support/SpriteChecks.h"
 
 namespace platform {
 namespace {
 
-struct SpriteCase {
-    const char* name;
-    std::function<Bitmap()> make;
-    int width;
-    int height;
-    // Points (as fractions of the size) that must be opaque.
-    std::vector<glm::vec2> opaque;
-    // Points that must be fully transparent (besides the four corners, always checked).
-    std::vector<glm::vec2> clear;
-};
-
-void PrintTo(const SpriteCase& c, std::ostream* os) {
-    *os << c.name;
-}
+using testsupport::SpriteCase;
 
 class SpriteShapeTest : public ::testing::TestWithParam<SpriteCase> {};
 
-Rgba8 Sample(const Bitmap& b, glm::vec2 at) {
-    const int x = std::min(static_cast<int>(at.x * b.Width()), b.Width() - 1);
-    const int y = std::min(static_cast<int>(at.y * b.Height()), b.Height() - 1);
-    return b.At(x, y);
-}
-
 TEST_P(SpriteShapeTest, CornersAreTransparentAndTheBodyIsOpaque) {
-    const SpriteCase& c = GetParam();
-    const Bitmap bitmap = c.make();
-    ASSERT_EQ(bitmap.Width(), c.width);
-    ASSERT_EQ(bitmap.Height(), c.height);
-    const int w = bitmap.Width() - 1, h = bitmap.Height() - 1;
-    for (const auto& [x, y] : {std::pair{0, 0}, {w, 0}, {0, h}, {w, h}}) {
-        EXPECT_EQ(bitmap.At(x, y).a, 0) << "corner " << x << "," << y;
-    }
-    for (glm::vec2 p : c.opaque) {
-        EXPECT_GE(Sample(bitmap, p).a, 250) << "at " << p.x << "," << p.y;
-    }
-    for (glm::vec2 p : c.clear) {
-        EXPECT_EQ(Sample(bitmap, p).a, 0) << "at " << p.x << "," << p.y;
-    }
+    testsupport::ExpectClearCornersAndOpaqueBody(GetParam());
 }
 
 TEST_P(SpriteShapeTest, EdgesAreAntiAliased) {
-    const Bitmap bitmap = GetParam().make();
-    int partial = 0;
-    for (const Rgba8& p : bitmap.Pixels()) {
-        partial += p.a > 10 && p.a < 245;
-    }
-    EXPECT_GT(partial, 8);
+    testsupport::ExpectAntiAliasedEdges(GetParam());
 }
 
-const glm::vec2 kCentre(0.5f, 0.5f);
+const glm::vec2 kCentre = testsupport::kSpriteCentre;
 
 INSTANTIATE_TEST_SUITE_P(
     Sprites, SpriteShapeTest,
@@ -84,12 +48,6 @@ INSTANTIATE_TEST_SUITE_P(
                    96,
                    {kCentre},
                    {{0.01f, 0.1f}}},
-        SpriteCase{"Coin",
-                   [] { return Sprites::Coin(64); },
-                   64,
-                   64,
-                   {kCentre, {0.5f, 0.05f}},
-                   {{0.1f, 0.1f}}},
         SpriteCase{"FilledMarker",
                    [] {
                        return Sprites::ProgressMarker(48, true, {1, 0.5f, 0, 1});
@@ -106,41 +64,12 @@ INSTANTIATE_TEST_SUITE_P(
                    48,
                    {{0.5f, 0.1f}},
                    {kCentre}},
-        SpriteCase{"Gear", [] { return Sprites::Gear(128); }, 128, 128, {{0.5f, 0.25f}}, {kCentre}},
-        SpriteCase{"ShoppingCart",
-                   [] { return Sprites::ShoppingCart(128); },
-                   128,
-                   128,
-                   {{0.55f, 0.45f}},
-                   {}},
         SpriteCase{
             "Circle", [] { return Sprites::Circle(64); }, 64, 64, {kCentre}, {{0.12f, 0.12f}}},
-        SpriteCase{
-            "Tick", [] { return Sprites::Tick(64); }, 64, 64, {{0.40f, 0.72f}}, {{0.2f, 0.2f}}},
-        SpriteCase{
-            "SoundOn", [] { return Sprites::SoundIcon(128, true); }, 128, 128, {{0.4f, 0.5f}}, {}},
-        SpriteCase{"SoundOff",
-                   [] { return Sprites::SoundIcon(128, false); },
-                   128,
-                   128,
-                   {{0.4f, 0.5f}, {0.8f, 0.8f}},
-                   {}},
-        SpriteCase{"VibrationOn",
-                   [] { return Sprites::VibrationIcon(128, true); },
-                   128,
-                   128,
-                   {{0.5f, 0.21f}},
-                   {kCentre}},
-        SpriteCase{"VibrationOff",
-                   [] { return Sprites::VibrationIcon(128, false); },
-                   128,
-                   128,
-                   {kCentre},
-                   {}},
         SpriteCase{"SoftParticle", [] { return Sprites::SoftParticle(64); }, 64, 64, {}, {}},
         SpriteCase{
             "PaintSplat", [] { return Sprites::PaintSplat(128, 7); }, 128, 128, {kCentre}, {}}),
-    [](const ::testing::TestParamInfo<SpriteCase>& info) { return std::string(info.param.name); });
+    testsupport::SpriteCaseName);
 
 TEST(SpritesTest, SoftParticleFadesFromTheCentre) {
     const Bitmap particle = Sprites::SoftParticle(64);
@@ -159,13 +88,6 @@ TEST(SpritesTest, SplatsAreDeterministicPerSeedAndDifferAcrossSeeds) {
         differences += a.Pixels()[i].a != c.Pixels()[i].a;
     }
     EXPECT_GT(differences, 100);
-}
-
-TEST(SpritesTest, CoinIsGold) {
-    const Rgba8 p = Sprites::Coin(64).At(20, 40);
-    EXPECT_GT(p.r, 200);
-    EXPECT_GT(p.g, 120);
-    EXPECT_LT(p.b, 120);
 }
 
 TEST(SpritesTest, TrackTileHasBothColoursAndRepeatsSeamlessly) {

@@ -1,7 +1,7 @@
 // Where the HUD puts things, on phone screens of several shapes, in the real gameplay scene with
 // its menus: the top bar, the skip button and the menu buttons at the top and clear of each
-// other, the coin balance with its icon, the result panels' counters and buttons inside their
-// boxes, and the start-up texts.
+// other, the ring chip and the hint line under them, the coin balance with its icon, the result
+// panels' counters and buttons inside their boxes, and the start-up texts.
 
 #include <gtest/gtest.h>
 
@@ -64,6 +64,17 @@ TEST_P(HudLayout, PlacesEveryPartOnScreenWhereAPlayerLooksForIt) {
         }
     }
     EXPECT_FALSE(Overlap(RectOf(*hud.Find("CurLevelBadge")), RectOf(*hud.Find("LevelProgress"))));
+    // Under them the ring chip and the teaching hint's line, clear of every control above.
+    const char* const below[] = {"RingChip", "Hint"};
+    for (const char* name : below) {
+        ASSERT_NE(hud.Find(name), nullptr) << name;
+        EXPECT_TRUE(Inside(RectOf(*hud.Find(name)), screen)) << name;
+        for (const char* control : top) {
+            EXPECT_FALSE(Overlap(RectOf(*hud.Find(name)), RectOf(*hud.Find(control))))
+                << name << " and " << control;
+        }
+    }
+    EXPECT_FALSE(Overlap(RectOf(*hud.Find("RingChip")), RectOf(*hud.Find("Hint"))));
     EXPECT_GT(RectOf(*hud.Find("SkipButton")).Center().y, s.height * 0.667f)
         << "the skip, last in the right column, still in the upper third";
     platform::SceneObject& balance = *hud.Find("CoinBalance");

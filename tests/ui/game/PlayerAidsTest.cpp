@@ -14,6 +14,7 @@
 #include "gameplay/KindMark.h"
 #include "gameplay/Obstacle.h"
 #include "gameplay/PlayerControler.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -208,6 +209,22 @@ TEST_F(PlayerAids, TheColourBlindSwitchIsStoredAndMarksBallsBlocksAndTheChip) {
             EXPECT_EQ(mark->MarkedSymbol(), expected);
         }
     }
+}
+
+// The switch's button stays when the switch component goes: its press must not reach the
+// destroyed switch (a heap use-after-free under the sanitizers) nor flip the stored setting.
+TEST_F(PlayerAids, TheColourBlindButtonOutlivingItsSwitchDoesNothing) {
+    Begin();
+    TapUi(*f.engine.FindObjectOfType<game::SettingsButton>());
+    auto* toggle = f.engine.FindObjectOfType<game::ColourBlindToggle>();
+    ASSERT_NE(toggle, nullptr);
+    auto* button = toggle->Owner().GetComponent<platform::ui::Button>();
+    ASSERT_NE(button, nullptr);
+    f.engine.Destroy(toggle);
+    f.Step();
+    ASSERT_EQ(f.engine.FindObjectOfType<game::ColourBlindToggle>(), nullptr);
+    button->Press();
+    EXPECT_FALSE(f.store.HasKey(Assists::s_strColourBlindDataString));
 }
 
 TEST(PayoutLineText, SpellsCoinsTimesMultiplierIsTotal) {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include "platform/render/gl/GlApi.h"
 #if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
 #include <emscripten/html5.h>
 #endif
 
@@ -20,6 +21,20 @@ struct Attempt {
     int minor;
     int samples;
 };
+
+#if defined(__EMSCRIPTEN__)
+// clang-format off
+// A browser names the real renderer only through WEBGL_debug_renderer_info ("WebKit WebGL"
+// otherwise).
+EM_JS(int, jr_webgl_renderer_is_software, (), {
+    var gl = GL.currentContext && GL.currentContext.GLctx;
+    if (!gl) return 0;
+    var info = gl.getExtension('WEBGL_debug_renderer_info');
+    var name = String(gl.getParameter(info ? info.UNMASKED_RENDERER_WEBGL : gl.RENDERER));
+    return /SwiftShader|llvmpipe|softpipe|swrast/i.test(name) ? 1 : 0;
+});
+// clang-format on
+#endif
 }  // namespace
 
 std::unique_ptr<GlContext> GlContext::Create(const GlContextOptions& options, std::string* error) {
@@ -95,6 +110,25 @@ std::unique_ptr<GlContext> GlContext::Create(const GlContextOptions& options, st
     return result;
 }
 
+std::unique_ptr<GlContext> GlContext::CreateForGame(GlContextOptions options, std::string* error) {
+    const int samples = options.samples;
+    options.samples = 0;
+    std::unique_ptr<GlContext> context = Create(options, error);
+#if defined(__EMSCRIPTEN__)
+    // A phone's canvas is drawn at its device pixel ratio (2 or 3), where multisampling buys
+    // little and costs fill rate; browsers that draw WebGL in software pay it on every pixel.
+    const bool multisample = false;
+#else
+    const bool multisample = context && samples > 0 && !context->IsSoftware();
+#endif
+    if (multisample) {
+        context.reset();
+        options.samples = samples;
+        context = Create(options, error);
+    }
+    return context;
+}
+
 GlContext::~GlContext() {
     if (context_) {
         SDL_GL_DeleteContext(static_cast<SDL_GLContext>(context_));
@@ -146,6 +180,9 @@ std::string GlContext::Description() const {
 }
 
 bool GlContext::IsSoftware() const {
+#if defined(__EMSCRIPTEN__)
+    return jr_webgl_renderer_is_software() != 0;
+#else
     const std::string description = Description();
     for (const char* name : {"llvmpipe", "softpipe", "swrast"}) {
         if (description.find(name) != std::string::npos) {
@@ -153,6 +190,13 @@ bool GlContext::IsSoftware() const {
         }
     }
     return false;
+#endif
+}
+
+bool GlContext::Multisampled() const {
+    GLint samples = 0;
+    glGetIntegerv(GL_SAMPLES, &samples);
+    return samples > 1;
 }
 
 void GlContext::Show() {

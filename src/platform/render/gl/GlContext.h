@@ -28,6 +28,11 @@ class GlContext {
     // Null (with a logged error, and `error` filled) when no context can be made.
     static std::unique_ptr<GlContext> Create(const GlContextOptions& options,
                                              std::string* error = nullptr);
+    // As Create, but multisampled (options.samples) only on a GPU outside the browser: a
+    // software rasteriser gets none (4x would cost it a hundred milliseconds and more at
+    // start-up and a good share of every frame), nor does a phone's canvas.
+    static std::unique_ptr<GlContext> CreateForGame(GlContextOptions options,
+                                                    std::string* error = nullptr);
     ~GlContext();
     GlContext(const GlContext&) = delete;
     GlContext& operator=(const GlContext&) = delete;
@@ -44,9 +49,11 @@ class GlContext {
     bool IsEs() const { return es_; }
     // Renderer and version strings, for the log.
     std::string Description() const;
-    // A rasteriser in software (Mesa's llvmpipe, softpipe, swrast), where multisampling costs
-    // a lot of start-up and frame time.
+    // A rasteriser in software (Mesa's llvmpipe, softpipe, swrast; in a browser also
+    // SwiftShader), where multisampling and full-screen passes cost a lot of frame time.
     bool IsSoftware() const;
+    // Whether the default framebuffer is multisampled.
+    bool Multisampled() const;
     void Show();
 
     void MakeCurrent();

@@ -15,6 +15,7 @@
 #include "platform/render/gl/GlProgram.h"
 #include "platform/render/gl/GlQuadBatch.h"
 #include "platform/render/gl/GlResourceCache.h"
+#include "platform/render/gl/GlSceneTarget.h"
 #include "platform/render/gl/GlShaders.h"
 
 namespace platform::gl {
@@ -48,6 +49,9 @@ struct GlRenderer::View {
 GlRenderer::GlRenderer() = default;
 
 GlRenderer::~GlRenderer() {
+    if (emptyVertexArray_) {
+        glDeleteVertexArrays(1, &emptyVertexArray_);
+    }
     if (repeatSampler_) {
         glDeleteSamplers(1, &repeatSampler_);
         glDeleteSamplers(1, &clampSampler_);
@@ -59,8 +63,11 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(std::string* error) {
     const std::string header = ShaderHeader(!IsDesktopGl());
     renderer->meshProgram_ = std::make_unique<GlProgram>();
     renderer->quadProgram_ = std::make_unique<GlProgram>();
+    renderer->smoothingProgram_ = std::make_unique<GlProgram>();
     if (!renderer->meshProgram_->Build("mesh", header, kMeshVertexShader, kMeshFragmentShader) ||
-        !renderer->quadProgram_->Build("quad", header, kQuadVertexShader, kQuadFragmentShader)) {
+        !renderer->quadProgram_->Build("quad", header, kQuadVertexShader, kQuadFragmentShader) ||
+        !renderer->smoothingProgram_->Build("smoothing", header, kFullScreenVertexShader,
+                                            kSmoothingFragmentShader)) {
         if (error) {
             *error = "the renderer's shaders do not build (see the log)";
         }
@@ -68,6 +75,8 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(std::string* error) {
     }
     renderer->cache_ = std::make_unique<GlResourceCache>();
     renderer->batch_ = std::make_unique<GlQuadBatch>();
+    renderer->sceneTarget_ = std::make_unique<GlSceneTarget>();
+    glGenVertexArrays(1, &renderer->emptyVertexArray_);
     renderer->defaultFont_ = Font::Load(Font::BoldPath());
 
     GLuint samplers[2];
@@ -93,7 +102,12 @@ void GlRenderer::Draw(const RenderFrame& frame, int width, int height, int targe
     batch_->ResetDrawCalls();
     width = std::max(width, 1);
     height = std::max(height, 1);
-    glViewport(0, 0, std::max(targetWidth, 1), std::max(targetHeight, 1));
+    targetWidth = std::max(targetWidth, 1);
+    targetHeight = std::max(targetHeight, 1);
+    GLint screen = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &screen);
+    const bool smoothing = edgeSmoothing_ && sceneTarget_->Bind(targetWidth, targetHeight);
+    glViewport(0, 0, targetWidth, targetHeight);
     const glm::vec4 clear = frame.camera.clearColour;
     glClearColor(clear.r, clear.g, clear.b, 1.0f);
     glDepthMask(GL_TRUE);
@@ -109,7 +123,7 @@ void GlRenderer::Draw(const RenderFrame& frame, int width, int height, int targe
     view.up = glm::vec3(cameraToWorld[1]);
     view.forward = glm::vec3(cameraToWorld[2]);
     view.position = glm::vec3(cameraToWorld[3]);
-    view.height = static_cast<float>(std::max(targetHeight, 1));  // pixels actually drawn
+    view.height = static_cast<float>(targetHeight);  // pixels actually drawn
 
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -119,6 +133,10 @@ void GlRenderer::Draw(const RenderFrame& frame, int width, int height, int targe
     DrawMeshes(frame, view);
     DrawBillboards(frame, view);
     DrawLabels(frame, view);
+    if (smoothing) {
+        glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(screen));
+        SmoothEdges(targetWidth, targetHeight);
+    }
     DrawUi(frame, width, height);
 
     glBindSampler(0, 0);
@@ -426,6 +444,7 @@ void GlRenderer::DrawInstances(const Mesh& mesh, GLuint texture, bool textured, 
     // Without a texture the shader skips the (white) texel: a filtered fetch is dear in software.
     glUniform1f(texturedUniform_, textured ? 1.0f : 0.0f);
     glBindTexture(GL_TEXTURE_2D, texture);
+    glUniform1i(meshProgram_->Uniform("uOutline"), static_cast<int>(mesh.outline));
     glBindBuffer(GL_ARRAY_BUFFER, cache_->InstanceBuffer());
     // Orphan the old storage so the driver need not wait for the previous draw.
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(MeshInstance)),
@@ -658,6 +677,25 @@ void GlRenderer::DrawLabels(const RenderFrame& frame, const View& view) {
         }
     }
     FlushQuads();
+}
+
+void GlRenderer::SmoothEdges(int width, int height) {
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    glUseProgram(smoothingProgram_->Id());
+    glUniform1i(smoothingProgram_->Uniform("uScene"), 0);
+    glUniform2f(smoothingProgram_->Uniform("uTexel"), 1.0f / static_cast<float>(width),
+                1.0f / static_cast<float>(height));
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, sceneTarget_->Colour());
+    glBindSampler(0, clampSampler_);
+    glBindVertexArray(emptyVertexArray_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats_.drawCalls;
+    glEnable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
 }
 
 void GlRenderer::DrawUi(const RenderFrame& frame, int width, int height) {

@@ -5,11 +5,12 @@
 // and texture, nearest groups and instances first; what lies outside the view is skipped); line
 // strips; decals in list order; transparent meshes back to front (neighbours with the same mesh and
 // texture in one call); billboards back to front; 3D text; then the UI list in its own order on
-// top. Quads, glyphs, ribbons and billboards take their textures from shared atlas pages, so each
-// of those passes is one draw call unless a bitmap is too large for a page. All blending is
-// premultiplied alpha (ONE, ONE_MINUS_SRC_ALPHA): textures are premultiplied at upload, colours in
-// the shaders. Needs a current GL context for its whole life (construction, drawing and
-// destruction).
+// top. With edge smoothing on, everything before the UI is drawn offscreen and reaches the screen
+// through a smoothing filter (one full-screen pass), so the UI stays as sharp as drawn. Quads,
+// glyphs, ribbons and billboards take their textures from shared atlas pages, so each of those
+// passes is one draw call unless a bitmap is too large for a page. All blending is premultiplied
+// alpha (ONE, ONE_MINUS_SRC_ALPHA): textures are premultiplied at upload, colours in the shaders.
+// Needs a current GL context for its whole life (construction, drawing and destruction).
 
 #include <memory>
 #include <string>
@@ -25,6 +26,7 @@ namespace platform::gl {
 class GlProgram;
 class GlQuadBatch;
 class GlResourceCache;
+class GlSceneTarget;
 struct MeshInstance;
 
 struct RenderStats {
@@ -52,6 +54,11 @@ class GlRenderer {
     // screen is drawn at a lower resolution and scaled up for display.
     void Draw(const RenderFrame& frame, int width, int height, int targetWidth, int targetHeight);
 
+    // Smooths the edges of the 3D scene with a post filter: for a framebuffer that is not
+    // multisampled. Off by default.
+    void SetEdgeSmoothing(bool on) { edgeSmoothing_ = on; }
+    bool EdgeSmoothing() const { return edgeSmoothing_; }
+
     const RenderStats& Stats() const { return stats_; }
     // The bold font used where a text has none; null if it could not be loaded (text is skipped).
     const Font* DefaultFont() const { return defaultFont_.get(); }
@@ -70,6 +77,7 @@ class GlRenderer {
     void DrawBillboards(const RenderFrame& frame, const View& view);
     void DrawLabels(const RenderFrame& frame, const View& view);
     void DrawUi(const RenderFrame& frame, int width, int height);
+    void SmoothEdges(int width, int height);
     void AddUiQuad(const UiQuad& quad);
     void AddUiText(const UiText& text);
     void FlushQuads();
@@ -78,6 +86,10 @@ class GlRenderer {
 
     std::unique_ptr<GlProgram> meshProgram_;
     std::unique_ptr<GlProgram> quadProgram_;
+    std::unique_ptr<GlProgram> smoothingProgram_;
+    std::unique_ptr<GlSceneTarget> sceneTarget_;
+    unsigned emptyVertexArray_ = 0;  // the full-screen triangle needs no vertex data
+    bool edgeSmoothing_ = false;
     std::unique_ptr<GlResourceCache> cache_;
     std::unique_ptr<GlQuadBatch> batch_;
     std::unique_ptr<Font> defaultFont_;

@@ -21,6 +21,7 @@ uniform mat4 uViewProjection;
 out vec3 vWorldPosition;
 out vec3 vNormal;
 out vec2 vUv;
+out vec2 vFaceUv;
 flat out vec4 vColour;
 flat out float vLit;
 void main() {
@@ -29,19 +30,23 @@ void main() {
     vNormal = iNormalMatrix * aNormal;
     // Bitmaps are uploaded top row first, mesh V grows upwards.
     vUv = vec2(aUv.x, 1.0 - aUv.y) * iUvTransform.xy + iUvTransform.zw;
+    vFaceUv = aUv;
     vColour = iColour;
     vLit = iLit;
     gl_Position = uViewProjection * world;
 }
 )";
 
-// Soft, bright shading for a casual look: half-Lambert diffuse, a sky/ground tinted ambient,
-// a faint rim and highlight, and fog that melts distant geometry into the horizon colour.
-// Output is premultiplied alpha.
+// Soft toon shading for a casual look: half-Lambert diffuse eased towards two tones, a sky/ground
+// tinted ambient, a faint rim and highlight, an inked outline (uOutline: 1 along the silhouette
+// of round shapes, 2 along the borders of each box face), and fog that melts distant geometry
+// into the horizon colour. The outline is measured in screen pixels (through the derivatives),
+// so it stays about a pixel and a half wide near and far. Output is premultiplied alpha.
 const char* const kMeshFragmentShader = R"(
 in vec3 vWorldPosition;
 in vec3 vNormal;
 in vec2 vUv;
+in vec2 vFaceUv;
 flat in vec4 vColour;
 flat in float vLit;
 uniform sampler2D uTexture;
@@ -52,7 +57,20 @@ uniform vec3 uAmbient;
 uniform vec3 uCameraPosition;
 uniform vec4 uFogColour;
 uniform vec2 uFogRange;
+uniform int uOutline;
 layout(location = 0) out vec4 outColour;
+float Ink(vec3 n, vec3 v) {
+    if (uOutline == 1) {
+        float facing = max(dot(n, v), 0.0);
+        float w = max(fwidth(facing), 1e-4);
+        return 1.0 - smoothstep(1.5 * w, 3.5 * w, facing);
+    }
+    if (uOutline == 2) {
+        vec2 border = min(vFaceUv, 1.0 - vFaceUv) / max(fwidth(vFaceUv), vec2(1e-5));
+        return 1.0 - smoothstep(0.6, 1.8, min(border.x, border.y));
+    }
+    return 0.0;
+}
 void main() {
     vec4 texel = uTextured > 0.5 ? texture(uTexture, vUv) : vec4(1.0);
     vec3 base = vColour.rgb * texel.rgb;
@@ -64,7 +82,8 @@ void main() {
         vec3 n = normalize(vNormal);
         vec3 v = toCamera / max(distance, 1e-4);
         float wrap = dot(n, uToLight) * 0.5 + 0.5;
-        float diffuse = wrap * wrap;
+        float tones = mix(0.38, 0.9, smoothstep(0.4, 0.6, wrap));
+        float diffuse = mix(wrap * wrap, tones, 0.6);
         vec3 ambient = uAmbient * mix(0.8, 1.15, n.y * 0.5 + 0.5);
         // Powers by multiplication: exp2 and log2 are dear on a software rasteriser.
         float edge = 1.0 - max(dot(n, v), 0.0);
@@ -77,12 +96,58 @@ void main() {
         h32 *= h32;
         float highlight = h32 * h8 * 0.18;
         colour = base * (ambient + uLightColour * diffuse) + (rim + highlight) * uLightColour * texel.a;
+        colour = mix(colour, base * 0.3, Ink(n, v) * 0.85);
     }
     if (uFogRange.y > uFogRange.x) {
         float fog = smoothstep(uFogRange.x, uFogRange.y, distance);
         colour = mix(colour, uFogColour.rgb * texel.a, fog);
     }
     outColour = vec4(colour * vColour.a, alpha);
+}
+)";
+
+// A triangle that covers the whole viewport; vUv runs 0..1 across it.
+const char* const kFullScreenVertexShader = R"(
+out vec2 vUv;
+void main() {
+    vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    vUv = corner;
+    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// Edge smoothing for a frame drawn without multisampling. Where the brightness of a pixel and
+// its four diagonal neighbours spans enough, the edge's direction is taken from how those
+// neighbours differ, and the pixel is blended with samples along that edge: two near ones, or
+// four when those stay within the neighbourhood's range (a wider blend would smear detail).
+// Flat areas are passed through after a single sample.
+const char* const kSmoothingFragmentShader = R"(
+in vec2 vUv;
+uniform sampler2D uScene;
+uniform vec2 uTexel;
+layout(location = 0) out vec4 outColour;
+float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+vec3 At(vec2 offset) { return texture(uScene, vUv + offset * uTexel).rgb; }
+void main() {
+    vec3 centre = texture(uScene, vUv).rgb;
+    float m = Luma(centre);
+    float nw = Luma(At(vec2(-1.0, 1.0)));
+    float ne = Luma(At(vec2(1.0, 1.0)));
+    float sw = Luma(At(vec2(-1.0, -1.0)));
+    float se = Luma(At(vec2(1.0, -1.0)));
+    float low = min(m, min(min(nw, ne), min(sw, se)));
+    float high = max(m, max(max(nw, ne), max(sw, se)));
+    if (high - low < max(0.04, high * 0.15)) {
+        outColour = vec4(centre, 1.0);
+        return;
+    }
+    vec2 along = vec2((sw + se) - (nw + ne), (ne + se) - (nw + sw));
+    float damp = max((nw + ne + sw + se) * 0.03125, 0.0078125);
+    along = clamp(along / (min(abs(along.x), abs(along.y)) + damp), vec2(-6.0), vec2(6.0));
+    vec3 near = 0.5 * (At(along * (-1.0 / 6.0)) + At(along * (1.0 / 6.0)));
+    vec3 wide = 0.5 * near + 0.25 * (At(along * -0.5) + At(along * 0.5));
+    float w = Luma(wide);
+    outColour = vec4(w < low || w > high ? near : wide, 1.0);
 }
 )";
 

@@ -13,5 +13,7 @@ extern const char* const kMeshVertexShader;
 extern const char* const kMeshFragmentShader;
 extern const char* const kQuadVertexShader;
 extern const char* const kQuadFragmentShader;
+extern const char* const kFullScreenVertexShader;
+extern const char* const kSmoothingFragmentShader;
 
 }  // namespace platform::gl
