@@ -84,8 +84,8 @@
   });
 
   // For the page's tests and tools. The game itself sets Module.firstFrameAt (performance.now()
-  // at its first frame), Module.runEnded, and Module.canvasDrawsCssPixels: true where WebGL draws
-  // in software and the canvas holds one pixel per CSS pixel instead of one per device pixel.
+  // at its first frame), Module.runEnded, and Module.canvasPixelRatio: the canvas's pixels per
+  // CSS pixel, the device pixel ratio with a GPU, 1 or less where WebGL draws in software.
   // The --summary JSON (text) of the state now, or at the end once the run is over.
   Module.summary = function() {
     return UTF8ToString(_jr_page_summary());

@@ -78,15 +78,20 @@ void AddHat(SceneObject& figure, const RunnerSkin& skin) {
     }
 }
 
+// The runner's figure, or (`shape` Brute) the enemies' as the level shows them.
 SceneObject& Figure(SceneObject& stand, const std::string& name, const Vector3& position,
-                    const Color& body, const Look& look) {
+                    const Color& body, const Look& look,
+                    platform::BodyShape shape = platform::BodyShape::Runner) {
     SceneObject& figure = stand.GetEngine().CreateObject(name, &stand.GetTransform());
     figure.GetTransform().SetLocalPosition(position);
+    // Facing the camera when the showroom opens; the turntable shows the rest.
+    figure.GetTransform().SetLocalEulerAngles({0, 180, 0});
     float width = look.slender ? 0.85f : 1.0f;
     figure.GetTransform().SetLocalScale({width, look.slender ? 1.05f : 1.0f, width});
-    auto* skin = figure.AddComponent<platform::SkinnedMeshRenderer>(platform::BodyPart::WholeBody);
+    auto* skin =
+        figure.AddComponent<platform::SkinnedMeshRenderer>(platform::BodyPart::WholeBody, shape);
     skin->SetSharedMaterial(Paint(name + "Body", body));
-    if (look.slender) {
+    if (look.slender && shape == platform::BodyShape::Runner) {
         Part(figure, "HairBun", MeshKind::Sphere, {0, 1.9f, -0.2f}, {0.25f, 0.25f, 0.25f},
              look.hair);
     }
@@ -121,8 +126,10 @@ void AddStage(platform::Scene& scene, const RunnerSkin& skin, const BallStyle& b
     AddHat(runner, skin);
 
     const Look enemyLook = EnemyLook(StoredEnemyLook());
-    Figure(stand, "Enemy0", {-1.4f, 0.1f, 1.0f}, enemyLook.body, enemyLook);
-    Figure(stand, "Enemy1", {1.4f, 0.1f, 1.0f}, enemyLook.body, enemyLook);
+    for (float side : {-1.0f, 1.0f}) {
+        Figure(stand, side < 0.0f ? "Enemy0" : "Enemy1", {1.4f * side, 0.1f, 1.0f}, enemyLook.body,
+               enemyLook, platform::BodyShape::Brute);
+    }
 
     for (int kind = 0; kind < 3; ++kind) {
         float x = (static_cast<float>(kind) - 1.0f) * 0.9f;

@@ -250,6 +250,10 @@ double WindowFrames::FramePeriod() const {
     return 1.0 / static_cast<double>(rate);
 }
 
+const gl::GlContext* WindowFrames::Context() const {
+    return state_->context.get();
+}
+
 WindowResult WindowFrames::Close() {
     State& s = *state_;
     if (options_.deviceInput && engine_.GetInput().Source() == s.device.get()) {

@@ -10,6 +10,10 @@
 
 namespace platform {
 
+namespace gl {
+class GlContext;
+}
+
 class WindowFrames {
   public:
     enum class Outcome {
@@ -32,6 +36,8 @@ class WindowFrames {
     Outcome Frame(bool waitWhileSuspended);
     // Seconds one frame should take at the engine's target rate.
     double FramePeriod() const;
+    // The window's context from Open to Close (null otherwise).
+    const gl::GlContext* Context() const;
     // Detaches the renderer and the input source and closes the window; the run's result.
     WindowResult Close();
 

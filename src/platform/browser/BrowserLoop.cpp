@@ -15,6 +15,7 @@
 #include "platform/browser/CanvasResolution.h"
 #include "platform/browser/DataFolderSync.h"
 #include "platform/core/Log.h"
+#include "platform/render/gl/GlContext.h"
 
 namespace platform {
 
@@ -119,6 +120,7 @@ void StartWindow(Engine& engine, const WindowOptions& options,
         run->finished(result);
         return;
     }
+    run->resolution.Start(run->frames.Context()->IsSoftware());
     jr_resume_audio_on_first_touch();
     g_pageRun = run.release();  // lives as long as the page
     // 0: at the display's rate through requestAnimationFrame; false: return now, the frames

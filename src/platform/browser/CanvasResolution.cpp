@@ -3,6 +3,8 @@
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "platform/core/Log.h"
@@ -14,33 +16,36 @@ namespace {
 constexpr const char* kCanvas = "#canvas";
 
 // clang-format off
-// The renderer's name: browsers hide it behind WEBGL_debug_renderer_info (or give it plainly).
-EM_JS(int, jr_webgl_draws_in_software, (), {
-    var gl = GL.currentContext && GL.currentContext.GLctx;
-    if (!gl) return 0;
-    var info = gl.getExtension('WEBGL_debug_renderer_info');
-    var name = String(gl.getParameter(info ? info.UNMASKED_RENDERER_WEBGL : gl.RENDERER));
-    return /SwiftShader|llvmpipe|softpipe|swrast/i.test(name) ? 1 : 0;
-});
-// For the page's scripts and tests: whether the canvas holds CSS pixels rather than device pixels.
-EM_JS(void, jr_page_canvas_draws_css_pixels, (int yes), {
-    Module.canvasDrawsCssPixels = !!yes;
+// For the page's scripts and tests: canvas pixels per CSS pixel.
+EM_JS(void, jr_page_canvas_pixel_ratio, (double ratio), {
+    Module.canvasPixelRatio = ratio;
 });
 // clang-format on
 
 }  // namespace
 
-void CanvasResolution::Apply() {
-    if (!decided_) {
-        decided_ = true;
-        reduced_ = jr_webgl_draws_in_software() != 0 && emscripten_get_device_pixel_ratio() > 1.0;
-        jr_page_canvas_draws_css_pixels(reduced_ ? 1 : 0);
-        if (reduced_) {
-            Log::Info("WebGL draws in software: the canvas draws one pixel per CSS pixel");
-        }
+void CanvasResolution::Start(bool software) {
+    software_ = software;
+    jr_page_canvas_pixel_ratio(software_ ? std::min(1.0, emscripten_get_device_pixel_ratio())
+                                         : emscripten_get_device_pixel_ratio());
+    lastFrameAt_ = emscripten_get_now();
+    if (software_) {
+        Log::Info("WebGL draws in software: the canvas draws at most one pixel per CSS pixel");
     }
-    if (!reduced_) {
+}
+
+void CanvasResolution::Apply() {
+    if (!software_) {
         return;
+    }
+    const double now = emscripten_get_now();
+    const bool stepped = steps_.AddFrame((now - lastFrameAt_) / 1000.0);
+    lastFrameAt_ = now;
+    const double ratio = std::min(1.0, emscripten_get_device_pixel_ratio()) * steps_.Scale();
+    if (stepped) {
+        jr_page_canvas_pixel_ratio(ratio);
+        Log::Info("frames are slow or smooth again: the canvas draws " + std::to_string(ratio) +
+                  " pixels per CSS pixel");
     }
     double cssWidth = 0.0, cssHeight = 0.0;
     int width = 0, height = 0;
@@ -49,8 +54,8 @@ void CanvasResolution::Apply() {
         emscripten_get_canvas_element_size(kCanvas, &width, &height) != EMSCRIPTEN_RESULT_SUCCESS) {
         return;
     }
-    const int wantedWidth = cssWidth >= 1.0 ? static_cast<int>(cssWidth) : 1;
-    const int wantedHeight = cssHeight >= 1.0 ? static_cast<int>(cssHeight) : 1;
+    const int wantedWidth = std::max(1, static_cast<int>(std::lround(cssWidth * ratio)));
+    const int wantedHeight = std::max(1, static_cast<int>(std::lround(cssHeight * ratio)));
     if (width != wantedWidth || height != wantedHeight) {
         emscripten_set_canvas_element_size(kCanvas, wantedWidth, wantedHeight);
     }

@@ -1,24 +1,28 @@
 #pragma once
 // How many pixels the page's canvas draws. With a GPU: every device pixel, the screen at the
 // device pixel ratio, as SDL sizes it. A browser that draws WebGL in software (SwiftShader,
-// llvmpipe) pays for every pixel on the processor; there the canvas draws one pixel per CSS
-// pixel and the browser scales it up, a ninth of the pixels at a phone's ratio of 3. The game's
-// screen stays the device-pixel size either way (SDL's drawable), so the layout, steering and
-// replays are the same; only the renderer's framebuffer is smaller.
+// llvmpipe) pays for every pixel on the processor: there the canvas starts at one pixel per CSS
+// pixel (a ninth of the pixels at a phone's ratio of 3) and steps down while frames are slow
+// (ResolutionSteps); the browser scales the canvas up to fill the page. The game's screen stays
+// the device-pixel size throughout (SDL's drawable), so layout, steering and replays do not
+// change; only the renderer's framebuffer is smaller.
+
+#include "platform/render/ResolutionSteps.h"
 
 namespace platform::browser {
 
 class CanvasResolution {
   public:
-    // Call once per frame, before it is drawn: after a resize or a rotation SDL has set the
-    // canvas to the device-pixel size again.
+    // Once the context is made: whether it draws in software.
+    void Start(bool software);
+    // Call once per frame, before it is drawn. After a resize or a rotation SDL has set the
+    // canvas to the device-pixel size again, and this sets it back.
     void Apply();
 
-    bool Reduced() const { return reduced_; }
-
   private:
-    bool decided_ = false;
-    bool reduced_ = false;
+    bool software_ = false;
+    double lastFrameAt_ = 0.0;  // ms, emscripten_get_now()
+    ResolutionSteps steps_;
 };
 
 }  // namespace platform::browser

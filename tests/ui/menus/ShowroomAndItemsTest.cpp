@@ -109,14 +109,22 @@ TEST(ShowroomSceneTest, ShowsTheChosenLooksAndLeadsBackToTheTrack) {
         ui.Frame();
 
         platform::SceneObject* runner = nullptr;
+        int enemies = 0;
         for (auto* renderer : ui.engine.FindObjectsOfType<platform::SkinnedMeshRenderer>()) {
+            if (renderer->Owner().Name().rfind("Enemy", 0) == 0) {
+                ++enemies;
+                EXPECT_EQ(renderer->shape, platform::BodyShape::Brute)
+                    << "the enemies as the level shows them";
+            }
             if (renderer->Owner().Name() == "Runner") {
+                EXPECT_EQ(renderer->shape, platform::BodyShape::Runner);
                 runner = &renderer->Owner();
                 EXPECT_EQ(renderer->sharedMaterial()->color,
                           testsupport::ShippedCatalogue().runners[1].body);
             }
         }
         ASSERT_NE(runner, nullptr);
+        EXPECT_EQ(enemies, 2);
         bool hasCap = false;
         bool hasBun = false;
         for (int i = 0; i < runner->GetTransform().ChildCount(); ++i) {
