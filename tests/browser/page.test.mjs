@@ -46,17 +46,18 @@ describe('the page on a phone', { skip: !built && `no web build in ${webBuildDir
         dpr: devicePixelRatio,
         cssWidth: c.clientWidth,
         cssHeight: c.clientHeight,
-        cssPixels: globalThis.Module.canvasDrawsCssPixels,
+        ratio: globalThis.Module.canvasPixelRatio,
       };
     });
     assert.equal(canvas.cssWidth, phone.viewport.width, 'the canvas fills the viewport');
     assert.equal(canvas.cssHeight, phone.viewport.height, 'the canvas fills the viewport');
-    // Where WebGL draws in software (as in headless Chromium) the game draws one pixel per CSS
-    // pixel and says so; with a GPU, one per device pixel.
-    assert.equal(typeof canvas.cssPixels, 'boolean', 'the page says which pixels the canvas holds');
-    const scale = canvas.cssPixels ? 1 : canvas.dpr;
-    assert.equal(canvas.width, Math.round(canvas.cssWidth * scale), `drawn at ${scale} pixels per CSS pixel`);
-    assert.equal(canvas.height, Math.round(canvas.cssHeight * scale), `drawn at ${scale} pixels per CSS pixel`);
+    // With a GPU the canvas holds one pixel per device pixel; where WebGL draws in software (as
+    // in headless Chromium) at most one per CSS pixel, fewer while frames are slow. The page says
+    // which, and the canvas is sized by it.
+    const { ratio } = canvas;
+    assert.ok(typeof ratio === 'number' && ratio > 0 && ratio <= canvas.dpr, `pixels per CSS pixel: ${ratio}`);
+    assert.equal(canvas.width, Math.round(canvas.cssWidth * ratio), `drawn at ${ratio} pixels per CSS pixel`);
+    assert.equal(canvas.height, Math.round(canvas.cssHeight * ratio), `drawn at ${ratio} pixels per CSS pixel`);
   });
 
   // The native build renders the same frame as a reference, so the colours follow the game's look
