@@ -4,7 +4,7 @@ BUILD_DIR := build/$(PRESET)
 JOBS ?= $(shell nproc)
 RUN_ARGS ?=
 
-.PHONY: setup configure build run test bench format asan golden fuzz soak clean web web-serve web-test
+.PHONY: setup configure build run test bench format asan golden fuzz soak clean web web-serve web-unit web-test
 
 setup:
 	@scripts/setup
@@ -27,6 +27,9 @@ asan:
 # Every benchmark, the level drawn in software GL, start-up and memory runs: one report.
 bench: build
 	@scripts/bench-report $(BUILD_DIR) build/bench-report.md
+	@if scripts/have-web-toolchain; then \
+	  $(MAKE) --no-print-directory web && echo "== bench/browser.mjs" && node bench/browser.mjs; \
+	else echo "== browser bench skipped: no web toolchain (scripts/setup web installs it)"; fi
 
 # The browser build: the page, its script, the wasm and the preloaded data in build/web.
 web:
@@ -53,10 +56,18 @@ soak: build
 	@cmake --build build/asan -j $(JOBS) --target juggle-runner
 	@scripts/soak
 
-# The browser tests: headless Chromium against build/web (make web), the native build beside it.
-web-test: build
+# The browser build's unit suites that run under node (tests/CMakeLists.txt picks them), built
+# into build/web beside the page.
+web-unit:
 	@scripts/setup web
-	@node --test tests/browser/
+	@cmake --preset web -DJR_BUILD_TESTS=ON >/dev/null
+	@cmake --build --preset web -j $(JOBS)
+	@ctest --test-dir build/web --output-on-failure -j $(JOBS) --timeout 600
+
+# The browser tests: headless Chromium against build/web, the native build beside it. One file
+# at a time: the software renderer shares the cores.
+web-test: build web
+	@node --test --test-concurrency=1 tests/browser/
 
 # Stores the bot's end state per stage as the expected one (tests/app/golden/bot-stages.json),
 # after a change to gameplay made on purpose. Commit the file with the change.

@@ -8,12 +8,12 @@
 #include "platform/ui/UiLayout.h"
 #include "scenes/AidLooks.h"
 #include "scenes/UiKit.h"
-#include "scenes/UiTheme.h"
 #include "ui/CoinPops.h"
 #include "ui/MainMenuControler.h"
 #include "ui/PayoutLine.h"
 #include "ui/RingColourChip.h"
 #include "ui/TeachingHints.h"
+#include "ui/UiTheme.h"
 
 namespace scenes {
 

@@ -17,12 +17,12 @@
 #include "scenes/HudAids.h"
 #include "scenes/SpriteCache.h"
 #include "scenes/UiKit.h"
-#include "scenes/UiTheme.h"
 #include "ui/CoinAnimation.h"
 #include "ui/MainMenuControler.h"
 #include "ui/RestartGame.h"
 #include "ui/SkipLevelButton.h"
 #include "ui/StartGame.h"
+#include "ui/UiTheme.h"
 
 namespace scenes {
 

@@ -24,7 +24,6 @@
 #include "scenes/ShopItems.h"
 #include "scenes/SpriteCache.h"
 #include "scenes/UiKit.h"
-#include "scenes/UiTheme.h"
 #include "state/Constants.h"
 #include "state/Objects.h"
 #include "ui/CartButton.h"
@@ -39,6 +38,7 @@
 #include "ui/SettingsButton.h"
 #include "ui/SettingsContainer.h"
 #include "ui/SettingsShortcut.h"
+#include "ui/UiTheme.h"
 
 namespace scenes {
 

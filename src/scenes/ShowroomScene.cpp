@@ -20,7 +20,7 @@
 #include "scenes/LookSprites.h"
 #include "scenes/ShopItems.h"
 #include "scenes/UiKit.h"
-#include "scenes/UiTheme.h"
+#include "ui/UiTheme.h"
 
 namespace scenes {
 

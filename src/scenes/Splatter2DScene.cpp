@@ -28,7 +28,7 @@
 #include "prototype2d/Shooter.h"
 #include "prototype2d/SplashOnTap.h"
 #include "scenes/UiKit.h"
-#include "scenes/UiTheme.h"
+#include "ui/UiTheme.h"
 
 namespace scenes {
 

@@ -7,13 +7,14 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiLayout.h"
 #include "scenes/ProcessObjects.h"
-#include "scenes/UiTheme.h"
 #include "ui/LoadingScreen.h"
+#include "ui/UiTheme.h"
 
 namespace scenes {
 
 namespace ui = platform::ui;
 namespace layout = platform::ui::UiLayout;
+namespace theme = game::theme;
 
 void BuildStartupScene(platform::SceneBuild& build) {
     platform::Scene& scene = build.GetScene();

@@ -7,13 +7,17 @@
 #include "platform/core/Math.h"
 #include "platform/core/SceneObject.h"
 #include "scenes/SpriteCache.h"
-#include "scenes/UiTheme.h"
+#include "ui/UiTheme.h"
 
 namespace platform::ui {
 class Button;
 class Image;
 class Text;
 }  // namespace platform::ui
+
+namespace scenes {
+namespace theme = game::theme;
+}  // namespace scenes
 
 namespace scenes::kit {
 

@@ -22,6 +22,7 @@
 #include "platform/services/Analytics.h"
 #include "platform/ui/Text.h"
 #include "state/GameControler.h"
+#include "ui/UiTheme.h"
 
 namespace game {
 
@@ -35,8 +36,9 @@ class MainMenuControler : public platform::Component {
     static constexpr const char* kLevelFailed = "Level Failed";
     static constexpr const char* kLevelRestart = "Level Restart";
     static constexpr const char* kLevelSkipped = "Level Skipped";
-    // The colour of the current level's progress marker: red 255, green 77, blue 0.
-    static constexpr platform::Color kCurrentMarkerColor{1.0f, 0.3019608f, 0.0f, 1.0f};
+    // The colour of the current level's progress marker, the level badge's: red 255, green 77,
+    // blue 0.
+    static constexpr platform::Color kCurrentMarkerColor = theme::kBadge;
     static constexpr int kLevelsPerGroup = 5;
 
     platform::Ref<GamePlayControler> curGame;

@@ -3,7 +3,9 @@
 //   - build/web/index.html; the command line's flags go in the query: `--seed 7 --autoplay`
 //     is `?seed=7&autoplay`, and a file flag such as `input` names a URL relative to the page;
 //   - `Module.summary()`: the --summary JSON (a string or an object) of the running game;
-//   - the data folder lives on IDBFS and is synced through `FS.syncfs` after a frame that saved.
+//   - the data folder /data lives on IDBFS, synced through `FS.syncfs` after a frame that saved;
+//     `Module.whenSaved()` resolves once all of it has reached storage, and
+//     `Module.readTextFile(path)` reads a file of it.
 
 export function gameUrl(origin, query = {}) {
   const params = new URLSearchParams();
@@ -56,7 +58,7 @@ export async function waitForSummary(page, predicate, what, timeoutMs = 60_000, 
           (problems.length ? `; page errors: ${problems.join(' | ')}` : ''),
       );
     }
-    await page.waitForTimeout(100);
+    await page.waitForTimeout(20);
   }
 }
 
@@ -71,75 +73,63 @@ export async function tap(page, x, y) {
   await page.touchscreen.tap(x, y);
 }
 
-export async function drag(page, from, to, steps = 12, frameMs = 33) {
+// One finger on the screen, through the same touch events a phone sends. Each call waits for the
+// game's frames, not the clock, so a slow software renderer sees the same gesture.
+export async function putFingerDown(page, at) {
   const cdp = await page.context().newCDPSession(page);
   const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
-  await touch('touchStart', [{ x: from.x, y: from.y }]);
-  for (let i = 1; i <= steps; ++i) {
-    const t = i / steps;
-    await page.waitForTimeout(frameMs);
-    await touch('touchMove', [{ x: from.x + (to.x - from.x) * t, y: from.y + (to.y - from.y) * t }]);
-  }
-  // Hold at the end so the game sees the finger there for a few frames.
-  await page.waitForTimeout(frameMs * 6);
-  await touch('touchEnd', []);
-  await cdp.detach();
+  await touch('touchStart', [at]);
+  await waitFrames(page, 1);
+  return {
+    // Slides to `to` over `steps` frames.
+    async moveTo(to, steps = 3) {
+      for (let i = 1; i <= steps; ++i) {
+        const t = i / steps;
+        await touch('touchMove', [{ x: at.x + (to.x - at.x) * t, y: at.y + (to.y - at.y) * t }]);
+        await waitFrames(page, 1);
+      }
+      at = to;
+    },
+    async lift() {
+      await touch('touchEnd', []);
+      await waitFrames(page, 1);
+      await cdp.detach();
+    },
+  };
 }
 
-// Puts `FS.syncfs` of the page behind a counter, so a test can tell when the game has started and
-// finished pushing a save to the browser's storage, and can have the tab interrupted by one.
-export async function watchSaves(page) {
-  await page.evaluate(() => {
-    if (globalThis.__syncs) {
-      return;
-    }
-    const counts = { started: 0, done: 0 };
-    globalThis.__syncs = counts;
+// Takes the tab away during the next save the game pushes to the browser's storage: the page
+// reloads itself right inside it (`reload`), or `onSave` is called as it starts, to close the tab.
+export async function interruptNextSave(page, { reload, onSave = () => {} }) {
+  await page.exposeFunction('__saveStarted', onSave);
+  await page.evaluate((reloadInside) => {
     const original = FS.syncfs.bind(FS);
     FS.syncfs = (populate, callback) => {
       if (typeof populate === 'function') {
         callback = populate;
         populate = false;
       }
-      if (populate) {
-        return original(populate, callback);
-      }
-      counts.started += 1;
-      const result = original(populate, (error) => {
-        counts.done += 1;
-        if (callback) {
-          callback(error);
-        }
-      });
-      const interrupt = globalThis.__interrupt;
-      if (interrupt && JSON.parse(String(globalThis.Module.summary())).level > interrupt.afterLevel) {
-        // The storage transaction is open now and commits only after this task: reloading here
-        // takes the page away in the middle of it.
-        globalThis.__interrupt = null;
+      const result = original(populate, callback);
+      if (!populate) {
+        FS.syncfs = original;
         globalThis.__saveStarted();
-        if (interrupt.reload) {
+        if (reloadInside) {
+          // The storage transaction is open now and commits only after this task: reloading
+          // here takes the page away in the middle of it.
           location.reload();
         }
       }
       return result;
     };
-  });
+  }, reload);
 }
 
-// Takes the tab away during the first save that holds a level above `afterLevel`: the page reloads
-// itself right inside that save, or (reload false) `onSave` is called as it starts, to close the tab.
-export async function interruptSave(page, { afterLevel, reload, onSave = () => {} }) {
-  await page.exposeFunction('__saveStarted', onSave);
-  await page.evaluate((settings) => {
-    globalThis.__interrupt = settings;
-  }, { afterLevel, reload });
+// Waits until every change to the data folder has reached the browser's storage.
+export async function waitUntilSaved(page) {
+  await page.evaluate(() => globalThis.Module.whenSaved());
 }
 
-// Waits until every save the game started has reached the browser's storage.
-export async function waitForSyncsDone(page, timeoutMs = 10_000) {
-  await page.waitForFunction(
-    () => globalThis.__syncs && globalThis.__syncs.done === globalThis.__syncs.started,
-    null,
-    { timeout: timeoutMs, polling: 20 },
-  );
+export async function readPrefs(page) {
+  const text = await page.evaluate(() => globalThis.Module.readTextFile('/data/prefs.json'));
+  return text === null ? null : JSON.parse(text);
 }

@@ -72,6 +72,10 @@ export const phone = {
   isMobile: true,
 };
 
+// The same phone drawing one pixel per CSS pixel. Chromium's software WebGL pays for every pixel,
+// so tests that play whole levels but look at no pixels use it to run at a playable rate.
+export const phoneAtOnePixel = { ...phone, deviceScaleFactor: 1 };
+
 const contentTypes = {
   '.html': 'text/html; charset=utf-8',
   '.js': 'text/javascript; charset=utf-8',
@@ -87,8 +91,9 @@ const contentTypes = {
 };
 
 // Serves `dir` (and `extra` folders under their own URL prefixes such as '/fixtures/') on
-// 127.0.0.1 at a free port.
+// 127.0.0.1 at a free port. `served` maps each file sent to its size.
 export async function serveDirectory(dir, extra = {}) {
+  const served = new Map();
   const roots = Object.entries({ ...extra, '/': dir }).map(([prefix, folder]) => [prefix, path.resolve(folder)]);
   const server = http.createServer((request, response) => {
     const url = new URL(request.url, 'http://127.0.0.1');
@@ -111,6 +116,7 @@ export async function serveDirectory(dir, extra = {}) {
         'Content-Type': contentTypes[path.extname(file)] ?? 'application/octet-stream',
         'Cache-Control': 'no-store',
       });
+      served.set(file, body.length);
       response.end(body);
     });
   });
@@ -120,6 +126,7 @@ export async function serveDirectory(dir, extra = {}) {
   });
   return {
     origin: `http://127.0.0.1:${server.address().port}`,
+    served,
     close: () => new Promise((resolve) => server.close(resolve)),
   };
 }

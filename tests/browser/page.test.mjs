@@ -6,8 +6,8 @@ import os from 'node:os';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
-import { drag, openGame, readSummary, tap, waitForSummary, waitFrames } from './game-page.mjs';
-import { launchBrowser, nativeScreenshot, phone, serveDirectory, webBuildDir } from './harness.mjs';
+import { openGame, putFingerDown, readSummary, tap, waitForSummary, waitFrames } from './game-page.mjs';
+import { launchBrowser, nativeScreenshot, phone, phoneAtOnePixel, serveDirectory, webBuildDir } from './harness.mjs';
 import { colourHistograms, describe as describeColours, overlap } from './pixels.mjs';
 
 const built = fs.existsSync(path.join(webBuildDir(), 'index.html'));
@@ -26,37 +26,50 @@ describe('the page on a phone', { skip: !built && `no web build in ${webBuildDir
     await server?.close();
   });
   // Every test starts from a fresh browser profile: no saved progress.
-  const freshContext = async () => {
+  const freshContext = async (device = phone) => {
     await context?.close();
-    context = await browser.newContext(phone);
+    context = await browser.newContext(device);
     return context;
   };
 
   test('loads and runs its frames with no console error', async () => {
     const { page, problems } = await openGame(await freshContext(), server.origin, { seed: 3 });
-    await waitFrames(page, 30);
+    await waitFrames(page, 10);
     assert.deepEqual(problems, []);
     const summary = await readSummary(page);
     assert.equal(summary.gameStart, false, 'the run waits for the first tap');
     const canvas = await page.evaluate(() => {
       const c = document.querySelector('canvas');
-      return { width: c.width, height: c.height, dpr: devicePixelRatio, cssWidth: c.clientWidth, cssHeight: c.clientHeight };
+      return {
+        width: c.width,
+        height: c.height,
+        dpr: devicePixelRatio,
+        cssWidth: c.clientWidth,
+        cssHeight: c.clientHeight,
+        ratio: globalThis.Module.canvasPixelRatio,
+      };
     });
     assert.equal(canvas.cssWidth, phone.viewport.width, 'the canvas fills the viewport');
     assert.equal(canvas.cssHeight, phone.viewport.height, 'the canvas fills the viewport');
-    assert.equal(canvas.width, Math.round(canvas.cssWidth * canvas.dpr), 'drawn at the device pixel ratio');
+    // With a GPU the canvas holds one pixel per device pixel; where WebGL draws in software (as
+    // in headless Chromium) at most one per CSS pixel, fewer while frames are slow. The page says
+    // which, and the canvas is sized by it.
+    const { ratio } = canvas;
+    assert.ok(typeof ratio === 'number' && ratio > 0 && ratio <= canvas.dpr, `pixels per CSS pixel: ${ratio}`);
+    assert.equal(canvas.width, Math.round(canvas.cssWidth * ratio), `drawn at ${ratio} pixels per CSS pixel`);
+    assert.equal(canvas.height, Math.round(canvas.cssHeight * ratio), `drawn at ${ratio} pixels per CSS pixel`);
   });
 
   // The native build renders the same frame as a reference, so the colours follow the game's look
   // rather than numbers copied into this test.
   test('shows the track in the middle and the HUD in the top band, as the native build does', async () => {
     const { page } = await openGame(await freshContext(), server.origin, { seed: 3 });
-    await waitFrames(page, 60);
+    await waitForSummary(page, (s) => s.frame >= 40, 'frame 40');
     const shot = await page.screenshot({ scale: 'css' });
     const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'jr-shot-'));
     const reference = nativeScreenshot(
       ['--seed', '3', '--data-dir', dir, '--width', String(phone.viewport.width), '--height', String(phone.viewport.height)],
-      60,
+      40,
       path.join(dir, 'native.png'),
     );
     fs.writeFileSync(path.join(dir, 'browser.png'), shot);
@@ -76,21 +89,29 @@ describe('the page on a phone', { skip: !built && `no web build in ${webBuildDir
     fs.rmSync(dir, { recursive: true, force: true });
   });
 
+  // One stroke right and back left, held, within the first frames of the run: steered far or for
+  // long the runner meets the obstacles beside the lane, and on a slow software renderer every
+  // frame covers more of the track (here drawn one pixel per CSS pixel to keep the frames coming).
   test('a tap starts the run and a drag steers the runner', async () => {
-    const { page, problems } = await openGame(await freshContext(), server.origin, { seed: 3 });
+    const { page, problems } = await openGame(await freshContext(phoneAtOnePixel), server.origin, { seed: 3 });
     await waitFrames(page, 10);
-    const { width, height } = phone.viewport;
-    await tap(page, width / 2, height * 0.7);
+    const { width, height } = phoneAtOnePixel.viewport;
+    const centre = { x: width / 2, y: height * 0.7 };
+    await tap(page, centre.x, centre.y);
     const started = await waitForSummary(page, (s) => s.gameStart, 'the run to start');
     assert.equal(started.gameOver, false);
-    const before = started.runnerX;
 
-    await drag(page, { x: width * 0.5, y: height * 0.7 }, { x: width * 0.85, y: height * 0.7 });
-    const right = await waitFrames(page, 2);
-    assert.ok(right.runnerX > before + 0.5, `a drag to the right moves the runner right (${before} -> ${right.runnerX})`);
-    await drag(page, { x: width * 0.5, y: height * 0.7 }, { x: width * 0.15, y: height * 0.7 });
-    const left = await waitFrames(page, 2);
-    assert.ok(left.runnerX < right.runnerX - 0.5, `and to the left, left (${right.runnerX} -> ${left.runnerX})`);
+    const finger = await putFingerDown(page, centre);
+    await finger.moveTo({ x: centre.x + width * 0.05, y: centre.y });
+    const right = await readSummary(page);
+    await finger.moveTo({ x: centre.x - width * 0.05, y: centre.y }, 4);
+    const left = await readSummary(page);
+    await finger.lift();
+    for (const s of [right, left]) {
+      assert.equal(s.gameOver, false, `the run goes on: ${JSON.stringify(s)}`);
+    }
+    assert.ok(right.runnerX > started.runnerX + 0.3, `a drag to the right moves the runner right (${started.runnerX} -> ${right.runnerX})`);
+    assert.ok(left.runnerX < right.runnerX - 0.3, `and back to the left, left (${right.runnerX} -> ${left.runnerX})`);
     assert.ok(left.runnerZ > started.runnerZ, 'the runner runs on by itself');
     assert.deepEqual(problems, []);
   });

@@ -1,11 +1,11 @@
 #pragma once
 // The colours of the game's screens: the HUD, the menus, the loading screen, the showroom and
-// the playground draw from this one palette, so a coin, a buy button and a title read as the same
-// gold everywhere.
+// the playground are built in them, and the UI components that recolour at run time use them too,
+// so a coin, a buy button and a title read as the same gold everywhere.
 
 #include "platform/core/Math.h"
 
-namespace scenes::theme {
+namespace game::theme {
 
 using platform::Color;
 
@@ -41,4 +41,4 @@ inline constexpr Color kCurtain{0.36f, 0.29f, 0.62f, 1.0f};
 inline constexpr Color kLoadingBackdrop{0.1f, 0.13f, 0.22f, 1.0f};
 inline constexpr Color kLoadingBarBack{1.0f, 1.0f, 1.0f, 0.2f};
 
-}  // namespace scenes::theme
+}  // namespace game::theme
