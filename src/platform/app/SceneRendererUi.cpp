@@ -49,13 +49,41 @@ void AddImage(const ui::Image& image, const ui::UiRect& rect, float pixelsPerUni
         shown.y = rect.y + (rect.height - shown.height) * 0.5f;
     }
     UiQuad quad;
-    quad.position = TopLeft(shown, screenHeight);
-    quad.size = {shown.width, shown.height};
     quad.colour = ToVec4(image.DrawnColor());
     quad.sprite = image.Sprite().get();
     quad.slice = image.sliceBorder;
     quad.sliceScale = pixelsPerUnit;
-    if (image.type == ui::ImageType::Filled) {
+    if (image.type == ui::ImageType::Filled && image.sliceBorder <= 0.0f &&
+        (image.fillMethod == ui::FillMethod::Horizontal ||
+         image.fillMethod == ui::FillMethod::Vertical)) {
+        // A straight fill is a smaller quad showing that part of the sprite: a software
+        // rasteriser would otherwise shade the whole rectangle to throw most of it away (the
+        // start curtains are two full-screen images).
+        const float f = image.FillAmount();
+        if (f <= 0.0f) {
+            return;
+        }
+        if (image.fillMethod == ui::FillMethod::Horizontal) {
+            const float width = shown.width * f;
+            if (image.fillOrigin == ui::kFillOriginRight) {
+                shown.x += shown.width - width;
+                quad.uvMin.x = 1.0f - f;
+            } else {
+                quad.uvMax.x = f;
+            }
+            shown.width = width;
+        } else {
+            // Rects grow upwards on screen; sprite rows run downwards.
+            const float height = shown.height * f;
+            if (image.fillOrigin == ui::kFillOriginTop) {
+                shown.y += shown.height - height;
+                quad.uvMax.y = f;
+            } else {
+                quad.uvMin.y = 1.0f - f;
+            }
+            shown.height = height;
+        }
+    } else if (image.type == ui::ImageType::Filled) {
         quad.fillAmount = image.FillAmount();
         quad.fillClockwise = image.fillClockwise;
         switch (image.fillMethod) {
@@ -78,6 +106,8 @@ void AddImage(const ui::Image& image, const ui::UiRect& rect, float pixelsPerUni
             return;
         }
     }
+    quad.position = TopLeft(shown, screenHeight);
+    quad.size = {shown.width, shown.height};
     if (quad.colour.a <= 0.0f || quad.size.x <= 0.0f || quad.size.y <= 0.0f) {
         return;
     }

@@ -244,6 +244,69 @@ TEST_F(SceneRendererTest, CanvasesBecomeUiInPixelsFromTheTopLeftInPaintersOrder)
     EXPECT_NEAR(cornerQuad.sliceScale, 0.5f, kEps) << "screen pixels per canvas unit";
 }
 
+// A straight fill is drawn as the filled part only, showing that part of the sprite, so no
+// pixel of the empty part is shaded.
+TEST_F(SceneRendererTest, StraightFillsBecomeTheFilledPartOfTheQuad) {
+    struct Case {
+        const char* name;
+        ui::FillMethod method;
+        int origin;
+        glm::vec2 position, size, uvMin, uvMax;
+    };
+    const Case cases[] = {
+        {"left",
+         ui::FillMethod::Horizontal,
+         ui::kFillOriginLeft,
+         {170, 430},
+         {50, 100},
+         {0, 0},
+         {0.25f, 1}},
+        {"right",
+         ui::FillMethod::Horizontal,
+         ui::kFillOriginRight,
+         {320, 430},
+         {50, 100},
+         {0.75f, 0},
+         {1, 1}},
+        {"bottom",
+         ui::FillMethod::Vertical,
+         ui::kFillOriginBottom,
+         {170, 505},
+         {200, 25},
+         {0, 0.75f},
+         {1, 1}},
+        {"top",
+         ui::FillMethod::Vertical,
+         ui::kFillOriginTop,
+         {170, 430},
+         {200, 25},
+         {0, 0},
+         {1, 0.25f}},
+    };
+    SceneObject& canvas = ui::UiLayout::CreateCanvas(engine, "Canvas", 0);
+    SceneObject& bar = ui::UiLayout::CreateAt(canvas, "Bar", {0.5f, 0.5f}, {400, 200});
+    ui::Image& image = ui::UiLayout::AddImage(bar, colors::white);
+    image.type = ui::ImageType::Filled;
+    image.SetFillAmount(0.25f);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        image.fillMethod = c.method;
+        image.fillOrigin = c.origin;
+        RenderFrame frame = Fill();
+        ASSERT_EQ(frame.ui.size(), 1u);
+        const UiQuad& quad = frame.ui[0].quad;
+        EXPECT_EQ(quad.fill, FillMethod::None);
+        EXPECT_NEAR(quad.position.x, c.position.x, 0.01f);
+        EXPECT_NEAR(quad.position.y, c.position.y, 0.01f);
+        EXPECT_NEAR(quad.size.x, c.size.x, 0.01f);
+        EXPECT_NEAR(quad.size.y, c.size.y, 0.01f);
+        EXPECT_NEAR(quad.uvMin.x, c.uvMin.x, kEps);
+        EXPECT_NEAR(quad.uvMin.y, c.uvMin.y, kEps);
+        EXPECT_NEAR(quad.uvMax.x, c.uvMax.x, kEps);
+        EXPECT_NEAR(quad.uvMax.y, c.uvMax.y, kEps);
+    }
+}
+
 TEST(SceneRendererBestFitTest, BestFitTextShrinksToItsRectWithinItsBounds) {
     std::unique_ptr<Font> bold = Font::Load(Font::BoldPath());
     if (!bold) {
