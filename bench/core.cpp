@@ -55,6 +55,24 @@ void BM_SpawnAndDestroy(benchmark::State& state) {
 }
 BENCHMARK(BM_SpawnAndDestroy)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
+// Thousands of still splats lie on the track; one goes each frame. The frame must not pay for
+// the rest.
+void BM_OneOfManySiblingsGoesEachFrame(benchmark::State& state) {
+    Engine engine;
+    const int count = static_cast<int>(state.range(0));
+    for (int i = 0; i < count; ++i) {
+        engine.CreateObject("splat");
+    }
+    engine.Step(kFrame);
+    for (auto _ : state) {
+        // Keep the count: one made and one (the oldest) destroyed per frame.
+        engine.CreateObject("splat");
+        engine.Destroy(&engine.Scenes().ActiveScene().GetRoot(0));
+        engine.Step(kFrame);
+    }
+}
+BENCHMARK(BM_OneOfManySiblingsGoesEachFrame)->Arg(5000)->Unit(benchmark::kMicrosecond);
+
 void BM_WaitingRoutines(benchmark::State& state) {
     Engine engine;
     const int count = static_cast<int>(state.range(0));

@@ -16,13 +16,63 @@
     }
   }
 
+  // The bar follows both downloads, the game's code (most of the bytes) and its data, from the
+  // moment the code's size is known; it never moves back.
+  var downloaded = {};  // what -> {loaded, total} in bytes
+  var shown = 0;
+  function showDownloaded(what, loaded, total) {
+    downloaded[what] = {loaded: loaded, total: Math.max(total, loaded)};
+    if (!downloaded.code) return;
+    var all = 0;
+    var done = 0;
+    Object.keys(downloaded).forEach(function(key) {
+      all += downloaded[key].total;
+      done += downloaded[key].loaded;
+    });
+    shown = Math.max(shown, all > 0 ? Math.min(100, 100 * done / all) : 0);
+    if (fill) fill.style.width = shown + '%';
+  }
+
   // Emscripten reports the download of the preloaded data as "... (done/total)".
   Module.setStatus = function(text) {
     var parts = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text || '');
-    if (parts && fill) {
-      fill.style.width = Math.min(100, 100 * parts[1] / parts[2]) + '%';
-    }
+    if (parts) showDownloaded('data', Number(parts[1]), Number(parts[2]));
     if (status) status.textContent = parts ? 'Loading…' : (text ? 'Starting…' : status.textContent);
+  };
+
+  // Fetches the game's code with progress for the bar, then compiles it. (Emscripten's own
+  // streaming fetch reports no progress.)
+  Module.instantiateWasm = function(imports, receiveInstance) {
+    var url = typeof wasmBinaryFile === 'string' ? wasmBinaryFile : 'index.wasm';
+    var request = new XMLHttpRequest();
+    request.open('GET', url, true);
+    request.responseType = 'arraybuffer';
+    request.onreadystatechange = function() {
+      var size = Number(request.getResponseHeader('Content-Length'));
+      if (request.readyState === 2 && size > 0) showDownloaded('code', 0, size);
+    };
+    request.onprogress = function(event) {
+      // Without a length (a server compressing on the fly) the bar creeps towards the end.
+      var total = event.lengthComputable ? event.total : event.loaded + 2e6 * Math.exp(-event.loaded / 2e6);
+      showDownloaded('code', event.loaded, total);
+    };
+    request.onerror = function() {
+      abort('the game could not be downloaded (network error)');
+    };
+    request.onload = function() {
+      if (request.status !== 200 && !(request.status === 0 && request.response)) {
+        abort('the game could not be downloaded (HTTP ' + request.status + ')');
+        return;
+      }
+      showDownloaded('code', request.response.byteLength, request.response.byteLength);
+      WebAssembly.instantiate(request.response, imports).then(function(result) {
+        receiveInstance(result.instance, result.module);
+      }, function(error) {
+        abort('the game could not be started (' + error + ')');
+      });
+    };
+    request.send();
+    return {};  // the exports come through receiveInstance
   };
   Module.onFirstFrame = function() {
     if (fill) fill.style.width = '100%';

@@ -191,16 +191,17 @@ struct ResultPanel {
     game::RestartGame* button = nullptr;
 };
 
-// Where a result panel's box sits on the screen.
+// Where a result panel's box sits on the screen, and how much the scene around it is dimmed.
 struct BoxPlace {
     Vector2 anchor;
     Vector2 offset;
+    Color backdrop;
 };
 // In the middle of the screen.
-const BoxPlace kCentred{kCentre, {0, 0}};
-// In the upper half, so that the block that ended the run and the fallen runner stay in view
-// below it.
-const BoxPlace kHigh{kTop, {0, -490}};
+const BoxPlace kCentred{kCentre, {0, 0}, theme::kDim};
+// In the upper half, over a lighter dim, so that the block that ended the run and the fallen
+// runner stay in view below it.
+const BoxPlace kHigh{kTop, {0, -490}, theme::kLightDim};
 
 ResultPanel BuildResultPanel(SceneObject& canvas, const std::string& name, const std::string& title,
                              const std::string& buttonText, const Color& buttonColor,
@@ -209,7 +210,7 @@ ResultPanel BuildResultPanel(SceneObject& canvas, const std::string& name, const
     ResultPanel result;
     SceneObject& panel = layout::CreateStretched(canvas, name);
     // The dimmed backdrop catches taps so that nothing behind the panel reacts.
-    layout::AddImage(panel, theme::kDim);
+    layout::AddImage(panel, place.backdrop);
     SceneObject& box = layout::CreateAt(panel, "Box", place.anchor, {860, 900}, place.offset);
     kit::Decoration(box,
                     kit::PanelSprite(860, 900, 60, theme::kResultPanel, 6.0f, theme::kPanelBorder));

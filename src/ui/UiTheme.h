@@ -31,6 +31,8 @@ inline constexpr Color kResultPanel{0.13f, 0.16f, 0.24f, 0.96f};
 inline constexpr Color kPanelBorder{0.36f, 0.42f, 0.62f, 1.0f};
 // Behind HUD texts over a bright sky, and the backdrop of a result panel.
 inline constexpr Color kDim{0.0f, 0.0f, 0.0f, 0.55f};
+// A lighter dim, over a scene that must stay readable behind a panel.
+inline constexpr Color kLightDim{0.0f, 0.0f, 0.0f, 0.3f};
 // The backdrop of an open menu: lighter, the level stays in view.
 inline constexpr Color kMenuBackdrop{0.0f, 0.0f, 0.0f, 0.45f};
 // Texts over the track read in a deep ink.

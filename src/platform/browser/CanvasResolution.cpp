@@ -24,13 +24,17 @@ EM_JS(void, jr_page_canvas_pixel_ratio, (double ratio), {
 
 }  // namespace
 
+double CanvasResolution::Ratio() const {
+    return std::min(1.0, emscripten_get_device_pixel_ratio()) * steps_.Scale();
+}
+
 void CanvasResolution::Start(bool software) {
     software_ = software;
-    jr_page_canvas_pixel_ratio(software_ ? std::min(1.0, emscripten_get_device_pixel_ratio())
-                                         : emscripten_get_device_pixel_ratio());
+    jr_page_canvas_pixel_ratio(software_ ? Ratio() : emscripten_get_device_pixel_ratio());
     lastFrameAt_ = emscripten_get_now();
     if (software_) {
-        Log::Info("WebGL draws in software: the canvas draws at most one pixel per CSS pixel");
+        Log::Info("WebGL draws in software: the canvas draws " + std::to_string(Ratio()) +
+                  " pixels per CSS pixel, and more while frames keep up");
     }
 }
 
@@ -41,10 +45,10 @@ void CanvasResolution::Apply() {
     const double now = emscripten_get_now();
     const bool stepped = steps_.AddFrame((now - lastFrameAt_) / 1000.0);
     lastFrameAt_ = now;
-    const double ratio = std::min(1.0, emscripten_get_device_pixel_ratio()) * steps_.Scale();
+    const double ratio = Ratio();
     if (stepped) {
         jr_page_canvas_pixel_ratio(ratio);
-        Log::Info("frames are slow or smooth again: the canvas draws " + std::to_string(ratio) +
+        Log::Info("frame rate changed: the canvas now draws " + std::to_string(ratio) +
                   " pixels per CSS pixel");
     }
     double cssWidth = 0.0, cssHeight = 0.0;

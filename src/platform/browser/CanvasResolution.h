@@ -1,11 +1,12 @@
 #pragma once
 // How many pixels the page's canvas draws. With a GPU: every device pixel, the screen at the
 // device pixel ratio, as SDL sizes it. A browser that draws WebGL in software (SwiftShader,
-// llvmpipe) pays for every pixel on the processor: there the canvas starts at one pixel per CSS
-// pixel (a ninth of the pixels at a phone's ratio of 3) and steps down while frames are slow
-// (ResolutionSteps); the browser scales the canvas up to fill the page. The game's screen stays
-// the device-pixel size throughout (SDL's drawable), so layout, steering and replays do not
-// change; only the renderer's framebuffer is smaller.
+// llvmpipe) pays for every pixel on the processor: there the canvas starts at half a pixel per
+// CSS pixel, smooth from the first frames, and steps up towards one pixel per CSS pixel (a
+// ninth of the device pixels at a phone's ratio of 3) while frames keep up, and down again
+// when they do not (ResolutionSteps); the browser scales the canvas up to fill the page. The game's
+// screen stays the device-pixel size throughout (SDL's drawable), so layout, steering and replays
+// do not change; only the renderer's framebuffer is smaller.
 
 #include "platform/render/ResolutionSteps.h"
 
@@ -20,9 +21,11 @@ class CanvasResolution {
     void Apply();
 
   private:
+    double Ratio() const;  // canvas pixels per CSS pixel in software
+
     bool software_ = false;
     double lastFrameAt_ = 0.0;  // ms, emscripten_get_now()
-    ResolutionSteps steps_;
+    ResolutionSteps steps_{ResolutionSteps::kCheapestLevel};
 };
 
 }  // namespace platform::browser

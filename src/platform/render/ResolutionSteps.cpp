@@ -4,6 +4,9 @@
 
 namespace platform {
 
+ResolutionSteps::ResolutionSteps(int startLevel)
+    : level_(std::clamp(startLevel, 0, kCheapestLevel)) {}
+
 bool ResolutionSteps::AddFrame(double seconds) {
     if (settling_ > 0) {
         --settling_;
@@ -23,7 +26,7 @@ bool ResolutionSteps::AddFrame(double seconds) {
             smoothWindowsToStepUp_ *= 2;
         }
         smoothWindows_ = 0;
-        StepTo(std::min(level_ + 1, static_cast<int>(kScales.size()) - 1));
+        StepTo(std::min(level_ + 1, kCheapestLevel));
     } else if (median < kSmoothSeconds && ++smoothWindows_ >= smoothWindowsToStepUp_ &&
                level_ > 0) {
         smoothWindows_ = 0;

@@ -23,6 +23,11 @@ class ResolutionSteps {
     static constexpr double kSlowSeconds = 1.0 / 50.0;
     static constexpr double kSmoothSeconds = 1.0 / 57.0;
 
+    // Starts at kScales[startLevel] (clamped to the cheapest).
+    explicit ResolutionSteps(int startLevel = 0);
+
+    static constexpr int kCheapestLevel = static_cast<int>(kScales.size()) - 1;
+
     // Takes the time since the previous frame; true when the scale changed with it.
     bool AddFrame(double seconds);
     double Scale() const { return kScales[static_cast<std::size_t>(level_)]; }

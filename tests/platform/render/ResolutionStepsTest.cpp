@@ -65,6 +65,17 @@ TEST(ResolutionSteps, FollowsTheFramePeriodsOfEachWindow) {
     }
 }
 
+TEST(ResolutionSteps, StartingCheapItStepsUpWhileFramesKeepUp) {
+    Frames frames{ResolutionSteps(ResolutionSteps::kCheapestLevel)};
+    EXPECT_DOUBLE_EQ(frames.steps.Scale(), 0.5);
+    for (int i = 0; i < ResolutionSteps::kFirstSmoothWindowsToStepUp; ++i) {
+        frames.Window(kSmooth);
+    }
+    EXPECT_DOUBLE_EQ(frames.steps.Scale(), 0.75);
+    EXPECT_DOUBLE_EQ(ResolutionSteps(99).Scale(), 0.5)
+        << "a start past the cheapest is the cheapest";
+}
+
 TEST(ResolutionSteps, JudgesTheMedianFrameNotTheLongestOne) {
     ResolutionSteps steps;
     for (int i = 0; i < ResolutionSteps::kSettleFrames; ++i) {

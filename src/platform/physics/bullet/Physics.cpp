@@ -176,6 +176,9 @@ struct Physics::World {
     std::vector<std::unique_ptr<PhysicsEntry>> entries;
     std::uint64_t nextId = 1;
     std::unordered_set<PairKey, PairKeyHash> touching;  // pairs in contact after the last step
+    // This step's pairs and the contacts that began, kept between steps for their storage.
+    std::unordered_set<PairKey, PairKeyHash> now;
+    std::vector<BegunContact> begun;
     std::vector<SweptContact> swept;
     bool stepping = false;
 
@@ -473,8 +476,10 @@ void Physics::Run() {
     }
 
     // Pairs touching now against the last step; collect the new ones before calling anyone.
-    std::unordered_set<PairKey, PairKeyHash> now;
-    std::vector<BegunContact> begun;
+    auto& now = w.now;
+    now.clear();
+    std::vector<BegunContact> begun = std::move(w.begun);
+    begun.clear();
     auto touch = [&](PhysicsEntry& a, PhysicsEntry& b, const Vector3& point,
                      const Vector3& normalOnB) {
         if (a.settings.kind == BodyKind::Static && b.settings.kind == BodyKind::Static) {
@@ -513,6 +518,12 @@ void Physics::Run() {
 
     for (const BegunContact& contact : begun) {
         DeliverContact(contact);
+    }
+    // A callback may have stepped the world again (a query does not, but keep it safe): only
+    // hand the storage back when nothing else took its place.
+    if (w.begun.empty()) {
+        begun.clear();
+        w.begun = std::move(begun);
     }
 }
 
