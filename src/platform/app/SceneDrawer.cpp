@@ -4,6 +4,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/render/FontBake.h"
 #include "platform/render/PngFile.h"
 #include "platform/render/gl/GlContext.h"
 #include "platform/render/gl/GlRenderer.h"
@@ -20,9 +21,10 @@ SceneDrawer::~SceneDrawer() {
     }
 }
 
-bool SceneDrawer::Attach(gl::GlContext& context, std::string* error) {
+bool SceneDrawer::Attach(gl::GlContext& context, std::string* error, FontBake* fonts) {
     context.MakeCurrent();
-    renderer_ = gl::GlRenderer::Create(error);
+    const bool baked = fonts && fonts->Started();
+    renderer_ = gl::GlRenderer::Create(error, baked ? fonts->TakeBold() : nullptr);
     if (!renderer_) {
         return false;
     }
@@ -32,6 +34,9 @@ bool SceneDrawer::Attach(gl::GlContext& context, std::string* error) {
     renderer_->SetEdgeSmoothing(!context.Multisampled() && !context.IsSoftware());
     context_ = &context;
     bridge_ = std::make_unique<SceneRenderer>(renderer_->DefaultFont());
+    if (baked) {
+        bridge_->SetRegularFont(fonts->TakeRegular());
+    }
     return true;
 }
 

@@ -15,6 +15,7 @@
 namespace platform {
 
 class Engine;
+class FontBake;
 namespace gl {
 class GlContext;
 class GlRenderer;
@@ -26,7 +27,8 @@ class SceneDrawer : public EngineModule {
     ~SceneDrawer() override;
 
     // Builds the renderer in `context` (current); false with `error` filled when it cannot.
-    bool Attach(gl::GlContext& context, std::string* error = nullptr);
+    // With `fonts` (started) it takes its fonts from that bake instead of loading them.
+    bool Attach(gl::GlContext& context, std::string* error = nullptr, FontBake* fonts = nullptr);
     // Frees the GL side; call while the context still exists.
     void Detach();
     bool Attached() const { return renderer_ != nullptr; }

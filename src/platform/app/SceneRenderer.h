@@ -29,6 +29,12 @@ class SceneRenderer {
     explicit SceneRenderer(const Font* boldFont = nullptr);
     ~SceneRenderer();
 
+    // The regular font, already loaded (null: it could not be); no load on first use then.
+    void SetRegularFont(std::unique_ptr<Font> font) {
+        regularFont_ = std::move(font);
+        regularTried_ = true;
+    }
+
     // Clears `frame` and fills it from the engine's live scenes, for a screen of the engine's size.
     void Fill(Engine& engine, RenderFrame& frame);
 

@@ -12,6 +12,7 @@
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/render/FontBake.h"
 #include "platform/render/gl/GlContext.h"
 
 namespace platform {
@@ -92,6 +93,7 @@ struct WindowFrames::State {
     State(Engine& engine, AudioDevice* audio) : suspension(engine, audio) {}
 
     WindowResult result;
+    FontBake fonts;  // baked while the context comes up
     std::unique_ptr<gl::GlContext> context;
     SceneDrawer* drawer = nullptr;
     std::shared_ptr<DeviceInputSource> device = std::make_shared<DeviceInputSource>();
@@ -126,6 +128,7 @@ bool WindowFrames::Open() {
     contextOptions.title.clear();    // the page keeps its own title
 #endif
     const Clock::time_point openStart = Clock::now();
+    state_->fonts.Start();
     std::unique_ptr<gl::GlContext>& context = state_->context;
     context = gl::GlContext::CreateForGame(contextOptions, &result.error);
     if (!context) {
@@ -142,7 +145,7 @@ bool WindowFrames::Open() {
     context->Show();
     const Clock::time_point contextReady = Clock::now();
     SceneDrawer& drawer = engine_.GetModule<SceneDrawer>();
-    if (!drawer.Attach(*context, &result.error)) {
+    if (!drawer.Attach(*context, &result.error, &state_->fonts)) {
         return false;
     }
     state_->drawer = &drawer;

@@ -95,6 +95,7 @@ void RunOneFrame(void* argument) {
     BrowserRun& run = *static_cast<BrowserRun*>(argument);
     run.resolution.Apply();
     const WindowFrames::Outcome outcome = run.frames.Frame(/*waitWhileSuspended=*/false);
+    run.resolution.FrameDone(outcome != WindowFrames::Outcome::Suspended);
     if (outcome != WindowFrames::Outcome::Suspended && !run.firstFrameSeen) {
         run.firstFrameSeen = true;
         jr_page_first_frame();

@@ -39,18 +39,30 @@ void CanvasResolution::Start(bool software) {
 }
 
 void CanvasResolution::Apply() {
+    if (software_) {
+        Resize();
+    }
+}
+
+void CanvasResolution::FrameDone(bool drawn) {
     if (!software_) {
         return;
     }
     const double now = emscripten_get_now();
-    const bool stepped = steps_.AddFrame((now - lastFrameAt_) / 1000.0);
+    const double seconds = (now - lastFrameAt_) / 1000.0;
     lastFrameAt_ = now;
-    const double ratio = Ratio();
-    if (stepped) {
-        jr_page_canvas_pixel_ratio(ratio);
-        Log::Info("frame rate changed: the canvas now draws " + std::to_string(ratio) +
-                  " pixels per CSS pixel");
+    if (!drawn || !steps_.AddFrame(seconds)) {
+        return;
     }
+    // The page's scripts see the new ratio and the canvas sized by it together.
+    jr_page_canvas_pixel_ratio(Ratio());
+    Resize();
+    Log::Info("frame rate changed: the canvas now draws " + std::to_string(Ratio()) +
+              " pixels per CSS pixel");
+}
+
+void CanvasResolution::Resize() {
+    const double ratio = Ratio();
     double cssWidth = 0.0, cssHeight = 0.0;
     int width = 0, height = 0;
     if (emscripten_get_element_css_size(kCanvas, &cssWidth, &cssHeight) !=

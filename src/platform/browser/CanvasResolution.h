@@ -16,12 +16,16 @@ class CanvasResolution {
   public:
     // Once the context is made: whether it draws in software.
     void Start(bool software);
-    // Call once per frame, before it is drawn. After a resize or a rotation SDL has set the
-    // canvas to the device-pixel size again, and this sets it back.
+    // Call before each frame: after a resize or a rotation SDL has set the canvas to the
+    // device-pixel size again, and this sets it back.
     void Apply();
+    // Call after each frame, with whether it was drawn: frames a suspended game skips (no
+    // focus) take no time and must not count as smooth ones.
+    void FrameDone(bool drawn);
 
   private:
     double Ratio() const;  // canvas pixels per CSS pixel in software
+    void Resize();
 
     bool software_ = false;
     double lastFrameAt_ = 0.0;  // ms, emscripten_get_now()

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "platform/core/Log.h"
 #include "platform/render/Font.h"
+#include "platform/render/FontBake.h"
 
 namespace platform {
 namespace {
@@ -111,6 +113,28 @@ TEST(FontLoadTest, MissingOrCorruptFontIsAnErrorNotACrash) {
         EXPECT_TRUE(capture.Contains(path));
         EXPECT_EQ(capture.Count(LogLevel::Error), 1u);
     }
+}
+
+// Baked off the main thread, the fonts come out as a load on it would make them, once each.
+TEST_F(FontTest, BakedFontsMatchALoadAndAreTakenOnce) {
+    FontBake bake;
+    EXPECT_EQ(bake.TakeBold(), nullptr) << "nothing before the bake starts";
+    bake.Start();
+    std::unique_ptr<Font> bold = bake.TakeBold();
+    std::unique_ptr<Font> regular = bake.TakeRegular();
+    ASSERT_TRUE(bold);
+    ASSERT_TRUE(regular);
+    const auto& baked = bold->Atlas().Pixels();
+    const auto& loaded = font_->Atlas().Pixels();
+    ASSERT_EQ(baked.size(), loaded.size());
+    EXPECT_TRUE(
+        std::equal(baked.begin(), baked.end(), loaded.begin(), [](const Rgba8& a, const Rgba8& b) {
+            return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+        }));
+    EXPECT_EQ(bold->Measure("Level 1", 32), font_->Measure("Level 1", 32));
+    EXPECT_NE(regular->Measure("Level 1", 32), bold->Measure("Level 1", 32)) << "another face";
+    EXPECT_EQ(bake.TakeBold(), nullptr);
+    EXPECT_EQ(bake.TakeRegular(), nullptr);
 }
 
 }  // namespace

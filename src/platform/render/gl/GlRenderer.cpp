@@ -58,7 +58,7 @@ GlRenderer::~GlRenderer() {
     }
 }
 
-std::unique_ptr<GlRenderer> GlRenderer::Create(std::string* error) {
+std::unique_ptr<GlRenderer> GlRenderer::Create(std::string* error, std::unique_ptr<Font> font) {
     std::unique_ptr<GlRenderer> renderer(new GlRenderer());
     const std::string header = ShaderHeader(!IsDesktopGl());
     renderer->meshProgram_ = std::make_unique<GlProgram>();
@@ -77,7 +77,7 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(std::string* error) {
     renderer->batch_ = std::make_unique<GlQuadBatch>();
     renderer->sceneTarget_ = std::make_unique<GlSceneTarget>();
     glGenVertexArrays(1, &renderer->emptyVertexArray_);
-    renderer->defaultFont_ = Font::Load(Font::BoldPath());
+    renderer->defaultFont_ = font ? std::move(font) : Font::Load(Font::BoldPath());
 
     GLuint samplers[2];
     glGenSamplers(2, samplers);

@@ -39,8 +39,10 @@ struct RenderStats {
 
 class GlRenderer {
   public:
-    // Null (with a logged error, and `error` filled) when the shaders do not build.
-    static std::unique_ptr<GlRenderer> Create(std::string* error = nullptr);
+    // Null (with a logged error, and `error` filled) when the shaders do not build. The default
+    // (bold) font is `font` when given, else it is loaded here.
+    static std::unique_ptr<GlRenderer> Create(std::string* error = nullptr,
+                                              std::unique_ptr<Font> font = nullptr);
     ~GlRenderer();
     GlRenderer(const GlRenderer&) = delete;
     GlRenderer& operator=(const GlRenderer&) = delete;
