@@ -65,6 +65,9 @@ async function sampleFrames(page, ms) {
   );
 }
 
+// The canvas's pixels per CSS pixel at the end of a sample: where WebGL draws in software the
+// game lowers it while frames are slow, so the frame rates are read beside it.
+const canvasPixelRatio = (page) => page.evaluate(() => globalThis.Module.canvasPixelRatio ?? devicePixelRatio);
 
 async function main() {
   const dir = webBuildDir();
@@ -74,7 +77,7 @@ async function main() {
   }
   const server = await serveDirectory(dir);
   const browser = await launchBrowser();
-  const results = { firstFrame: [], start: [], finish: [] };
+  const results = { firstFrame: [], start: [], finish: [], startRatio: [], finishRatio: [] };
   try {
     for (let run = 0; run < runs; ++run) {
       const context = await browser.newContext(phone);
@@ -83,8 +86,10 @@ async function main() {
       results.firstFrame.push(await page.evaluate(() => globalThis.Module.firstFrameAt));
       await waitForSummary(page, (s) => s.gameStart, 'the bot to start the run', 30_000, problems);
       results.start.push(await sampleFrames(page, sampleMs));
+      results.startRatio.push(await canvasPixelRatio(page));
       await waitForSummary(page, (s) => s.levelComplete, 'the finish zone of level 1', 900_000, problems);
       results.finish.push(await sampleFrames(page, sampleMs));
+      results.finishRatio.push(await canvasPixelRatio(page));
       await context.close();
     }
   } finally {
@@ -102,6 +107,7 @@ async function main() {
   const finish = phase(results.finish);
   const first = median(results.firstFrame);
   const mark = (ok) => (ok ? 'met' : 'MISSED');
+  const ratio = (values) => median(values).toFixed(2);
   const mb = (bytes) => (bytes / 1024 / 1024).toFixed(2);
   const lines = [
     '',
@@ -110,8 +116,8 @@ async function main() {
     '| measure | value | target |',
     '|---|---|---|',
     `| first frame after navigation | ${first.toFixed(0)} ms | ${targets.firstFrameMs} ms: ${mark(first <= targets.firstFrameMs)} |`,
-    `| level 1 start: fps / mean / p95 frame | ${start.fps.toFixed(1)} / ${start.meanMs.toFixed(1)} ms / ${start.p95Ms.toFixed(1)} ms | |`,
-    `| level 1 finish zone: fps / mean / p95 frame | ${finish.fps.toFixed(1)} / ${finish.meanMs.toFixed(1)} ms / ${finish.p95Ms.toFixed(1)} ms | ${targets.finishFps} fps: ${mark(finish.fps >= targets.finishFps * 0.95)} |`,
+    `| level 1 start: fps / mean / p95 frame (canvas px per CSS px) | ${start.fps.toFixed(1)} / ${start.meanMs.toFixed(1)} ms / ${start.p95Ms.toFixed(1)} ms (${ratio(results.startRatio)}) | |`,
+    `| level 1 finish zone: fps / mean / p95 frame (canvas px per CSS px) | ${finish.fps.toFixed(1)} / ${finish.meanMs.toFixed(1)} ms / ${finish.p95Ms.toFixed(1)} ms (${ratio(results.finishRatio)}) | ${targets.finishFps} fps: ${mark(finish.fps >= targets.finishFps * 0.95)} |`,
     `| download, gzipped (raw) | ${mb(size.gzipped)} MB (${mb(size.raw)} MB) | ${mb(targets.gzippedBytes)} MB: ${mark(size.gzipped <= targets.gzippedBytes)} |`,
     `| largest files, gzipped | ${size.largest.map((l) => `${l.file} ${(l.packed / 1024).toFixed(0)} KB`).join(', ')} | |`,
     '',

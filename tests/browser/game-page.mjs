@@ -99,29 +99,56 @@ export async function putFingerDown(page, at) {
 }
 
 // Takes the tab away during the next save the game pushes to the browser's storage: the page
-// reloads itself right inside it (`reload`), or `onSave` is called as it starts, to close the tab.
-export async function interruptNextSave(page, { reload, onSave = () => {} }) {
+// reloads itself (`reload`), or `onSave` is called, for the test to close the tab. When the save
+// has just started (`whileWriting` false), or with its write to storage under way and held open
+// so that it cannot commit before the tab is gone (`whileWriting` true).
+export async function interruptNextSave(page, { reload, whileWriting = false, onSave = () => {} }) {
   await page.exposeFunction('__saveStarted', onSave);
-  await page.evaluate((reloadInside) => {
-    const original = FS.syncfs.bind(FS);
-    FS.syncfs = (populate, callback) => {
-      if (typeof populate === 'function') {
-        callback = populate;
-        populate = false;
-      }
-      const result = original(populate, callback);
-      if (!populate) {
-        FS.syncfs = original;
+  await page.evaluate(
+    ({ reloadInside, holdWrite }) => {
+      const takeAway = () => {
         globalThis.__saveStarted();
         if (reloadInside) {
-          // The storage transaction is open now and commits only after this task: reloading
-          // here takes the page away in the middle of it.
           location.reload();
         }
-      }
-      return result;
-    };
-  }, reload);
+      };
+      // The first write of the save: more requests chained on its store keep the transaction
+      // busy, so it stays open, written but not committed, until the page goes.
+      const holdFirstWriteOpen = () => {
+        const put = IDBObjectStore.prototype.put;
+        IDBObjectStore.prototype.put = function (...args) {
+          IDBObjectStore.prototype.put = put;
+          const request = put.apply(this, args);
+          const keepBusy = () => {
+            this.count().onsuccess = keepBusy;
+          };
+          keepBusy();
+          takeAway();
+          return request;
+        };
+      };
+      const original = FS.syncfs.bind(FS);
+      FS.syncfs = (populate, callback) => {
+        if (typeof populate === 'function') {
+          callback = populate;
+          populate = false;
+        }
+        if (populate) {
+          return original(populate, callback);
+        }
+        FS.syncfs = original;
+        if (holdWrite) {
+          holdFirstWriteOpen();
+          return original(populate, callback);
+        }
+        // The save has started (it is reading what storage holds); nothing of it is written yet.
+        const result = original(populate, callback);
+        takeAway();
+        return result;
+      };
+    },
+    { reloadInside: reload, holdWrite: whileWriting },
+  );
 }
 
 // Waits until every change to the data folder has reached the browser's storage.

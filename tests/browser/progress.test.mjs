@@ -67,9 +67,16 @@ describe('progress kept in the browser', { skip: !built && `no web build in ${we
   });
 
   // A switch in the settings saves at once: the tab goes away while that save is on its way to
-  // storage. What comes back is the save before it or the new one, whole, with the progress.
-  for (const how of ['reloaded', 'closed']) {
-    test(`a tab ${how} in the middle of a save keeps the last saved state`, async (t) => {
+  // storage. Just as the save starts, what comes back is the save before it or the new one, whole;
+  // with the save's write open in storage, the save before it. The progress is there either way.
+  const interruptions = [
+    { how: 'reloaded', when: 'as a save starts', whileWriting: false },
+    { how: 'closed', when: 'as a save starts', whileWriting: false },
+    { how: 'reloaded', when: 'while a save is being written', whileWriting: true },
+    { how: 'closed', when: 'while a save is being written', whileWriting: true },
+  ];
+  for (const { how, when, whileWriting } of interruptions) {
+    test(`a tab ${how} ${when} keeps the last saved state`, async (t) => {
       if (!saved) {
         t.skip('needs the finished level of the test before');
         return;
@@ -85,6 +92,7 @@ describe('progress kept in the browser', { skip: !built && `no web build in ${we
       const interrupted = new Promise((resolve) => {
         interruptNextSave(page, {
           reload: how === 'reloaded',
+          whileWriting,
           onSave: () => {
             gone = how === 'closed' ? page.close({ runBeforeUnload: false }) : page.waitForEvent('load');
             resolve();
@@ -103,7 +111,8 @@ describe('progress kept in the browser', { skip: !built && `no web build in ${we
       assert.deepEqual(progressOf(after), saved, 'the progress saved before is all there');
       const prefs = await readPrefs(tab);
       assert.ok(prefs, 'prefs.json is there and whole');
-      assert.ok([soundBefore, 1 - soundBefore].includes(soundOf(prefs)), `sound switch ${soundOf(prefs)}`);
+      const kept = whileWriting ? [soundBefore] : [soundBefore, 1 - soundBefore];
+      assert.ok(kept.includes(soundOf(prefs)), `sound switch ${soundOf(prefs)}, before ${soundBefore}`);
       const files = await tab.evaluate(() => FS.readdir('/data'));
       assert.ok(!files.some((f) => f.includes('corrupt')), `no save set aside as corrupt: ${files.join(', ')}`);
       assert.deepEqual(problems, []);
