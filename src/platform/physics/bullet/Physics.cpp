@@ -297,6 +297,11 @@ BodySettings SettingsFor(const Collider& c, Rigidbody* rb, BodyKind kind, const 
 void Physics::SyncTransforms() {
     // Index loop: nothing here adds or removes entries, but keep it obvious.
     auto& w = *world_;
+    // Nothing here moves a transform, so a parent's world pose holds for the whole loop.
+    const Transform* lastParent = nullptr;
+    Matrix4 parentToWorld(1.0f);
+    Quaternion parentRotation(1, 0, 0, 0);
+    Vector3 parentScale(1.0f);
     for (std::size_t i = 0; i < w.entries.size(); ++i) {
         PhysicsEntry& e = *w.entries[i];
         Collider& c = *e.collider;
@@ -324,9 +329,23 @@ void Physics::SyncTransforms() {
         }
 
         if (moved) {
-            e.worldPosition = t.Position();
-            e.worldRotation = t.Rotation();
-            e.worldScale = t.LossyScale();
+            if (const Transform* parent = t.Parent()) {
+                // The same arithmetic as Position(), Rotation() and LossyScale(), with the
+                // parent's part shared by its children (the balls of a ring).
+                if (parent != lastParent) {
+                    lastParent = parent;
+                    parentToWorld = parent->LocalToWorld();
+                    parentRotation = parent->Rotation();
+                    parentScale = parent->LossyScale();
+                }
+                e.worldPosition = Vector3(parentToWorld * Vector4(t.LocalPosition(), 1.0f));
+                e.worldRotation = parentRotation * t.LocalRotation();
+                e.worldScale = parentScale * t.LocalScale();
+            } else {
+                e.worldPosition = t.LocalPosition();
+                e.worldRotation = t.LocalRotation();
+                e.worldScale = t.LocalScale();
+            }
         }
         const Vector3& position = e.worldPosition;
         const Quaternion& rotation = e.worldRotation;
