@@ -17,10 +17,18 @@ namespace {
 
 struct NullBackend {
     static std::unique_ptr<AudioDevice> Make() { return std::make_unique<NullAudioDevice>(); }
-    static double Advance(AudioDevice& device, double seconds) {
-        device.Update(seconds);
-        return seconds;
-    }
+    // The null device's time is the steps it was given.
+    class Clock {
+      public:
+        void Advance(AudioDevice& device, double seconds) {
+            device.Update(seconds);
+            given_ += seconds;
+        }
+        double Elapsed() const { return given_; }
+
+      private:
+        double given_ = 0.0;
+    };
 };
 
 struct OpenAlBackend {
@@ -28,15 +36,21 @@ struct OpenAlBackend {
         setenv("ALSOFT_DRIVERS", "null", 1);
         return OpenAlAudioDevice::Open();
     }
-    // A loaded machine oversleeps, so the time that really passed is what the mixer played.
-    static double Advance(AudioDevice& device, double seconds) {
-        const auto start = std::chrono::steady_clock::now();
-        std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
-        const double slept =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        device.Update(slept);
-        return slept;
-    }
+    // OpenAL mixes on the wall clock, and a loaded machine oversleeps or pauses the test between
+    // steps, so what the mixer played is the wall time since the clock started.
+    class Clock {
+      public:
+        void Advance(AudioDevice& device, double seconds) {
+            std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+            device.Update(seconds);
+        }
+        double Elapsed() const {
+            return std::chrono::duration<double>(std::chrono::steady_clock::now() - start_).count();
+        }
+
+      private:
+        std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+    };
 };
 
 template <typename Backend>
@@ -48,17 +62,18 @@ class AudioDeviceContract : public ::testing::Test {
         voice = device->CreateVoice();
         ASSERT_NE(voice, kNoVoice);
     }
-    void Advance(double seconds) { Backend::Advance(*device, seconds); }
-    // Seconds until the voice stops, in steps of 10 ms, giving up after limit.
+    void Advance(double seconds) { clock.Advance(*device, seconds); }
+    // Seconds since the clock started (before the voice was played) until the voice stops, in
+    // steps of 10 ms, giving up after limit.
     double AdvanceUntilStopped(double limit) {
-        double elapsed = 0.0;
-        while (device->IsPlaying(voice) && elapsed < limit)
-            elapsed += Backend::Advance(*device, 0.01);
-        return elapsed;
+        while (device->IsPlaying(voice) && clock.Elapsed() < limit)
+            Advance(0.01);
+        return clock.Elapsed();
     }
 
     std::unique_ptr<AudioDevice> device;
     VoiceId voice = kNoVoice;
+    typename Backend::Clock clock;
 };
 
 using Backends = ::testing::Types<NullBackend, OpenAlBackend>;
@@ -82,6 +97,7 @@ TYPED_TEST(AudioDeviceContract, AVoiceWithoutAPlayableClipDoesNotStart) {
 
 TYPED_TEST(AudioDeviceContract, PlaysUntilItsClipEndsOrItIsStopped) {
     this->device->SetClip(this->voice, audio_test::ToneClip(0.1, 22050));
+    this->clock = {};
     this->device->Play(this->voice);
     EXPECT_TRUE(this->device->IsPlaying(this->voice));
     const double elapsed = this->AdvanceUntilStopped(3.0);
