@@ -10,8 +10,8 @@
 
 #include "platform/render/Mesh.h"
 #include "platform/render/PngFile.h"
-#include "platform/render/gl/GlContext.h"
 #include "platform/render/gl/GlRenderer.h"
+#include "support/OffscreenGlSuite.h"
 
 namespace platform::gl {
 namespace {
@@ -19,33 +19,14 @@ namespace {
 constexpr int kWidth = 160;
 constexpr int kHeight = 160;
 
-class GlEdgeSmoothingTest : public ::testing::Test {
+class GlEdgeSmoothingTest : public test_support::OffscreenGlSuite<kWidth, kHeight, 0> {
   protected:
-    static void SetUpTestSuite() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        GlContextOptions options;
-        options.width = kWidth;
-        options.height = kHeight;
-        options.headless = true;
-        options.vsync = false;
-        options.samples = 0;
-        context_ = GlContext::Create(options, &contextError_).release();
-        if (context_) {
-            renderer_ = GlRenderer::Create().release();
-        }
-    }
-    static void TearDownTestSuite() {
-        delete renderer_;
-        renderer_ = nullptr;
-        delete context_;
-        context_ = nullptr;
-    }
     void SetUp() override {
-        if (!context_) {
-            GTEST_SKIP() << "no GL context could be created: " << contextError_;
+        OffscreenGlSuite::SetUp();
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
         }
         ASSERT_FALSE(context_->Multisampled());
-        ASSERT_NE(renderer_, nullptr) << "the renderer's shaders did not build";
     }
 
     // A white unlit square turned 20 degrees, with a white UI bar across the bottom rows.
@@ -71,14 +52,7 @@ class GlEdgeSmoothingTest : public ::testing::Test {
         WritePng(pixels, std::string(JR_TEST_BINARY_DIR) + "/" + png);
         return pixels;
     }
-
-    static GlContext* context_;
-    static GlRenderer* renderer_;
-    static std::string contextError_;
 };
-GlContext* GlEdgeSmoothingTest::context_ = nullptr;
-GlRenderer* GlEdgeSmoothingTest::renderer_ = nullptr;
-std::string GlEdgeSmoothingTest::contextError_;
 
 // Pixels of the scene (above the UI bar) that are neither black nor white: a staircase edge has
 // none, a smoothed one a run of them along every edge.

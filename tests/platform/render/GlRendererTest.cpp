@@ -11,10 +11,10 @@
 #include "platform/render/Mesh.h"
 #include "platform/render/PngFile.h"
 #include "platform/render/Sprites.h"
-#include "platform/render/gl/GlContext.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/render/gl/GlTextureAtlas.h"
 #include "support/KeepGlDriversLoaded.h"
+#include "support/OffscreenGlSuite.h"
 
 namespace platform::gl {
 namespace {
@@ -22,33 +22,10 @@ namespace {
 constexpr int kWidth = 180;
 constexpr int kHeight = 320;
 
-class GlRendererTest : public ::testing::Test {
+class GlRendererTest
+    : public test_support::OffscreenGlSuite<kWidth, kHeight,
+                                            platform::gl::GlContextOptions{}.samples> {
   protected:
-    static void SetUpTestSuite() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        GlContextOptions options;
-        options.width = kWidth;
-        options.height = kHeight;
-        options.headless = true;
-        options.vsync = false;
-        context_ = GlContext::Create(options, &contextError_).release();
-        if (context_) {
-            renderer_ = GlRenderer::Create().release();
-        }
-    }
-    static void TearDownTestSuite() {
-        delete renderer_;
-        renderer_ = nullptr;
-        delete context_;
-        context_ = nullptr;
-    }
-    void SetUp() override {
-        if (!context_) {
-            GTEST_SKIP() << "no GL context could be created: " << contextError_;
-        }
-        ASSERT_NE(renderer_, nullptr) << "the renderer's shaders did not build";
-    }
-
     static Bitmap Render(const RenderFrame& frame, const char* png = nullptr) {
         renderer_->Draw(frame, kWidth, kHeight);
         Bitmap pixels = ReadPixels(kWidth, kHeight);
@@ -67,14 +44,7 @@ class GlRendererTest : public ::testing::Test {
         frame.camera.fogEnd = 0.0f;
         return frame;
     }
-
-    static GlContext* context_;
-    static GlRenderer* renderer_;
-    static std::string contextError_;
 };
-GlContext* GlRendererTest::context_ = nullptr;
-GlRenderer* GlRendererTest::renderer_ = nullptr;
-std::string GlRendererTest::contextError_;
 
 ::testing::AssertionResult Near(Rgba8 actual, glm::vec3 expected, int tolerance = 40) {
     const int e[3] = {static_cast<int>(expected.r * 255), static_cast<int>(expected.g * 255),
