@@ -1,5 +1,5 @@
-// The gameplay camera on phone-shaped screens, on the real scene with its HUD: a runner steered
-// to the limit and the rails beside it sit where they sit on a 9:16 screen.
+// The gameplay camera on phone-shaped screens: a runner steered to either limit, and crashing
+// there, stays on screen with the rails beside it, on the real scene with its HUD.
 
 #include <gtest/gtest.h>
 
@@ -70,9 +70,37 @@ class TrackInView : public ::testing::TestWithParam<Screen> {
         return points;
     }
 
+    void ExpectAllOnScreen() {
+        const platform::Camera* camera = platform::Camera::Main(f.engine);
+        ASSERT_NE(camera, nullptr);
+        const std::vector<platform::Vector3> points = RunnerAndRails();
+        ASSERT_EQ(points.size(), 6u) << "four corners of the body and two rails";
+        for (const platform::Vector3& point : points) {
+            const platform::Vector3 screen = camera->WorldToScreenPoint(point);
+            SCOPED_TRACE(testing::Message()
+                         << "world (" << point.x << ", " << point.y << ", " << point.z
+                         << ") on screen (" << screen.x << ", " << screen.y << ")");
+            EXPECT_GT(screen.z, 0.0f);
+            EXPECT_GE(screen.x, 0.0f);
+            EXPECT_LE(screen.x, static_cast<float>(f.engine.ScreenWidth()));
+            EXPECT_GE(screen.y, 0.0f);
+            EXPECT_LE(screen.y, static_cast<float>(f.engine.ScreenHeight()));
+        }
+    }
+
     testsupport::GameplayFixture f;
     game::PlayerControler* runner = nullptr;
 };
+
+TEST_P(TrackInView, ARunnerAtEitherLimitAndTheRailsBesideItAreOnScreen) {
+    for (float side : {1.0f, -1.0f}) {
+        SCOPED_TRACE(side > 0 ? "right" : "left");
+        SteerToThe(side);
+        ASSERT_NEAR(runner->GetTransform().Position().x,
+                    side > 0 ? runner->maxXPos : runner->minXPos, 0.01f);
+        ExpectAllOnScreen();
+    }
+}
 
 TEST_P(TrackInView, TallerScreensSeeTheTrackAsWideAsANineBySixteenOne) {
     SteerToThe(1.0f);
@@ -89,6 +117,17 @@ TEST_P(TrackInView, TallerScreensSeeTheTrackAsWideAsANineBySixteenOne) {
     f.engine.SetScreenSize(540, 960);
     for (size_t i = 0; i < points.size(); ++i) {
         EXPECT_NEAR(across[i], acrossTheScreen(points[i]), 1e-4f);
+    }
+}
+
+TEST_P(TrackInView, ARunnerWhoCrashesAtTheLimitStaysOnScreenWhileItFalls) {
+    SteerToThe(1.0f);
+    platform::SceneObject& obstacle = f.engine.CreateObject("Obstacle");
+    obstacle.SetTag("Obstacle");
+    runner->HandleContact(obstacle);
+    for (int frame = 0; frame < 60; frame += 10) {
+        f.Step(10);
+        ExpectAllOnScreen();
     }
 }
 
