@@ -182,4 +182,84 @@ TEST(LevelAfterLoading, ATapThatReachesTheLevelBeforeItIsShownDoesNotStartTheRun
     EXPECT_TRUE(hud.State().GameStart()) << "a tap on the shown level starts it";
 }
 
+// The steering pad under a panel that owns the screen: the finger that was steering when the
+// panel came up keeps it no longer, a press on the panel's dimmed surroundings brings none, and
+// once play resumes a press on the track shows it again.
+struct PadCover {
+    const char* panel;
+    // Brings the panel up while the finger is held on the track.
+    void (*openWhileHeld)(RealScene&);
+    // Closes it again; null where the panel's button goes on to the next level.
+    void (*close)(RealScene&);
+};
+
+void PrintTo(const PadCover& c, std::ostream* os) {
+    *os << c.panel;
+}
+
+class SteeringPadUnder : public ::testing::TestWithParam<PadCover> {
+  protected:
+    bool PadShown() {
+        platform::SceneObject* area =
+            scene.hud.engine.Scenes().ActiveScene().FindByName("StickArea");
+        return area && area->GetTransform().Find("Background")->Object().ActiveInHierarchy();
+    }
+    void Press(platform::Vector2 at) {
+        scene.hud.pointer->Next(true, false, at);
+        scene.hud.Frames(2);
+    }
+    void Release(platform::Vector2 at) {
+        scene.hud.pointer->Next(false, true, at);
+        scene.hud.Frames(2);
+    }
+
+    RealScene scene{3, 10};
+    const platform::Vector2 track{540, 700};
+    const platform::Vector2 besideThePanel{540, 150};
+};
+
+TEST_P(SteeringPadUnder, APanelHidesItUntilPlayResumes) {
+    scene.hud.TapTrack();
+    ASSERT_TRUE(scene.hud.State().GameStart());
+    Press(track);
+    ASSERT_TRUE(PadShown()) << "steering";
+
+    GetParam().openWhileHeld(scene);
+    ASSERT_TRUE(scene.Shown(GetParam().panel));
+    EXPECT_FALSE(PadShown()) << "the finger still held";
+    Release(track);
+    Press(besideThePanel);
+    EXPECT_FALSE(PadShown()) << "a press beside the panel";
+    Release(besideThePanel);
+
+    if (GetParam().close) {
+        GetParam().close(scene);
+        ASSERT_FALSE(scene.Shown(GetParam().panel));
+        Press(track);
+        EXPECT_TRUE(PadShown()) << "back in play";
+        Release(track);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ModalPanels, SteeringPadUnder,
+    ::testing::Values(PadCover{"GameOverPannel", [](RealScene& s) { s.EndRun(false, 3); }, nullptr},
+                      PadCover{"LevelCompletePannel", [](RealScene& s) { s.EndRun(true, 3); },
+                               nullptr},
+                      PadCover{"SettingsPannel", [](RealScene& s) { s.Escape(); },
+                               [](RealScene& s) { s.Escape(); }},
+                      PadCover{"CartObjectPannel",
+                               [](RealScene& s) {
+                                   s.hud.TapOn(*s.hud.Find("CartButton"));
+                                   s.hud.Frames(2);
+                               },
+                               [](RealScene& s) {
+                                   s.hud.TapOn(s.hud.Find("CartObjectPannel")
+                                                   ->GetTransform()
+                                                   .Find("Panel/CloseButton")
+                                                   ->Object());
+                                   s.hud.Frames(2);
+                               }}),
+    [](const auto& info) { return std::string(info.param.panel); });
+
 }  // namespace
