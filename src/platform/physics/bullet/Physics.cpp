@@ -11,6 +11,7 @@
 #include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/bullet/BodyBuilder.h"
+#include "platform/physics/bullet/BulletWorld.h"
 #include "platform/physics/bullet/PhysicsEntry.h"
 
 namespace platform {
@@ -171,7 +172,7 @@ struct Physics::World {
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    BulletWorld world{&dispatcher, &broadphase, &solver, &configuration};
 
     std::vector<std::unique_ptr<PhysicsEntry>> entries;
     std::uint64_t nextId = 1;
@@ -463,7 +464,7 @@ void Physics::Run() {
     }
 
     w.stepping = true;
-    w.world.stepSimulation(dt, 0);
+    w.world.Step(dt);
     w.stepping = false;
 
     // Dynamic bodies back into their transforms.
