@@ -165,10 +165,20 @@ void DeliverContact(const BegunContact& contact) {
     }
 }
 
+// Bullet's default pools hold 4096 contact manifolds and 4096 pair algorithms, 4.4 MB that is
+// all written when the world is made; a level has a few dozen pairs at a time. Past its pool
+// Bullet takes each one from the heap, so a crowded scene still gets every contact.
+btDefaultCollisionConstructionInfo PoolSizes() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 256;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return info;
+}
+
 }  // namespace
 
 struct Physics::World {
-    btDefaultCollisionConfiguration configuration;
+    btDefaultCollisionConfiguration configuration{PoolSizes()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
