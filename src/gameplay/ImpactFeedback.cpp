@@ -41,6 +41,9 @@ void ImpactFeedback::OnUpdate() {
         }
         return;
     }
+    if (!crashed) {
+        return;  // a win at the closing wall: nothing to feel, the camera stays put
+    }
     age += GetTime().unscaledDeltaTime;
     if (stopping) {
         if (age >= kHitStopSeconds) {
@@ -65,6 +68,7 @@ void ImpactFeedback::React() {
     if (!lost) {
         return;  // touching the closing wall after the finish is a win, not a crash
     }
+    crashed = true;
     savedTimeScale = GetEngine().GetTime().timeScale;
     GetEngine().GetTime().timeScale = kHitStopScale;
     stopping = true;

@@ -34,7 +34,7 @@ class ImpactFeedback : public platform::Component {
 
     platform::Ref<platform::SceneObject> shaken;
 
-    bool HitStopping() const { return age < kHitStopSeconds && reacted; }
+    bool HitStopping() const { return age < kHitStopSeconds && crashed; }
     // The block being flashed as the cause of the failure, if any.
     Obstacle* Culprit() const { return culprit.Get(); }
 
@@ -53,6 +53,7 @@ class ImpactFeedback : public platform::Component {
     platform::Color culpritColor{};
     platform::Vector3 shakenBase{};
     bool reacted = false;
+    bool crashed = false;  // reacted to a lost run, not to the win at the closing wall
     bool stopping = false;
     float savedTimeScale = 1.0f;
     float age = 0.0f;

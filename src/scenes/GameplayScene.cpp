@@ -156,11 +156,13 @@ void AddCamera(platform::Scene& scene, platform::SceneObject& runner, game::Jugg
     platform::SceneObject& anchor = scene.CreateObject("CameraAnchor");
     platform::SceneObject& cameraObject = scene.CreateObject("Main Camera", &anchor.GetTransform());
     cameraObject.SetTag("MainCamera");
-    // High and far enough back that the whole width of the track shows beside the runner.
     cameraObject.GetTransform().SetLocalPosition({0, 14, -17});
     cameraObject.GetTransform().LookAt({0, 1, 9});
     auto* camera = cameraObject.AddComponent<platform::Camera>();
-    camera->fieldOfView = 55.0f;
+    // Wide enough on a 9:16 screen for a runner at either limit and the rail beside it.
+    camera->fieldOfView = 72.0f;
+    // Phones taller than 9:16 see the same track width and more of it ahead and behind.
+    camera->keepWidthBelowAspect = 9.0f / 16.0f;
     camera->backgroundColor = {0.55f, 0.8f, 0.98f, 1};
     camera->skyTopColor = {0.22f, 0.48f, 0.9f, 1};
     camera->fogColor = {0.8f, 0.91f, 0.99f, 1};

@@ -12,6 +12,7 @@
 #include "ui/SettingsContainer.h"
 #include "ui/SettingsShortcut.h"
 #include "ui/StartGame.h"
+#include "ui/SteeringUnderPanels.h"
 
 namespace scenes {
 
@@ -36,6 +37,17 @@ void StackHudLayers(const HudParts& hud, const MenuParts& menus) {
     for (platform::SceneObject* layer : bottomToTop) {
         if (layer) {
             layer->GetTransform().SetAsLastSibling();
+        }
+    }
+
+    // The opening curtain is left out: a finger that went down as it opened steers on.
+    if (hud.menu) {
+        auto* steering = hud.menu->Owner().AddComponent<game::SteeringUnderPanels>();
+        for (platform::SceneObject* panel :
+             {selection, settings, shop, menus.fireOptions.panel, gameOver, complete}) {
+            if (panel) {
+                steering->panels.emplace_back(panel);
+            }
         }
     }
 

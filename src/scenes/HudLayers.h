@@ -2,8 +2,8 @@
 // The draw and press order of a gameplay HUD with its menus, bottom to top: the HUD's own
 // texts and buttons, the menu buttons, the menu panels, the result panels, the opening
 // curtain. Whatever is shown on top takes the press, so an open panel is modal: the buttons
-// under it neither show through nor act. Escape opens the settings only when no other panel
-// owns the screen.
+// under it neither show through nor act, and the steering stick lets go of the finger it had.
+// Escape opens the settings only when no other panel owns the screen.
 
 namespace scenes {
 

@@ -261,8 +261,8 @@ void FillCamera(Engine& engine, RenderFrame& frame) {
     c.forward = glm::normalize(t.Forward());
     c.up = glm::normalize(t.Up());
     c.orthographic = camera->orthographic;
-    c.fieldOfView = camera->fieldOfView;
-    c.orthographicSize = camera->orthographicSize;
+    c.fieldOfView = camera->VerticalFieldOfView();
+    c.orthographicSize = camera->VerticalSize();
     c.nearPlane = camera->nearClipPlane;
     c.farPlane = camera->farClipPlane;
     c.clearColour = ToVec4(camera->backgroundColor);

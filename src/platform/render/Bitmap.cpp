@@ -30,14 +30,20 @@ Bitmap Bitmap::Deferred(int width, int height, std::function<Bitmap()> paint) {
 }
 
 void Bitmap::Paint() const {
-    const std::function<Bitmap()> paint = std::move(paint_);
-    paint_ = nullptr;
-    Bitmap drawn = paint();
+    Bitmap drawn = paint_();
     JR_ASSERT(drawn.width_ == width_ && drawn.height_ == height_,
               "a deferred bitmap of " + std::to_string(width_) + "x" + std::to_string(height_) +
                   " was painted at " + std::to_string(drawn.width_) + "x" +
                   std::to_string(drawn.height_));
     pixels_ = std::move(drawn.pixels_);
+}
+
+bool Bitmap::ReleasePixels() const {
+    if (!paint_ || pixels_.empty()) {
+        return false;
+    }
+    std::vector<Rgba8>().swap(pixels_);
+    return true;
 }
 
 // A copy is a different texture: it gets its own id.

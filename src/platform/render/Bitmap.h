@@ -26,9 +26,11 @@ class Bitmap {
 
     // A bitmap whose size is known now and whose pixels `paint` draws (at that size) the first
     // time anything reads or writes them: a sprite that is never shown is never drawn, and one
-    // that is shown later does not hold up the start.
+    // that is shown later does not hold up the start. `paint` must draw the same pixels every
+    // time: the bitmap keeps it to draw them again after ReleasePixels.
     static Bitmap Deferred(int width, int height, std::function<Bitmap()> paint);
-    bool Painted() const { return !paint_; }
+    // Whether the pixels are held now (always, for a bitmap that is not deferred).
+    bool Painted() const { return !paint_ || !pixels_.empty() || Empty(); }
 
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -37,17 +39,23 @@ class Bitmap {
     Rgba8 At(int x, int y) const { return Pixels()[Index(x, y)]; }
     void Set(int x, int y, Rgba8 colour) { MutablePixels()[Index(x, y)] = colour; }
     const std::vector<Rgba8>& Pixels() const {
-        if (paint_) {
+        if (!Painted()) {
             Paint();
         }
         return pixels_;
     }
+    // Editing in place makes a deferred bitmap an ordinary one: its painter would undo the edit.
     std::vector<Rgba8>& MutablePixels() {
-        if (paint_) {
+        if (!Painted()) {
             Paint();
         }
+        paint_ = nullptr;
         return pixels_;
     }
+
+    // Frees the pixels of a deferred bitmap not edited since it was made, once the GPU holds a
+    // copy; the next read draws them again. Returns whether it freed them.
+    bool ReleasePixels() const;
 
     // Changes whenever the pixels may have changed; the GPU cache compares it.
     uint64_t Version() const { return version_; }
@@ -62,9 +70,9 @@ class Bitmap {
 
     int width_ = 0;
     int height_ = 0;
-    // Painted on first use when paint_ is set; both change only then, hence mutable.
+    // Drawn by paint_ when read while empty, and freed again by ReleasePixels, hence mutable.
     mutable std::vector<Rgba8> pixels_;
-    mutable std::function<Bitmap()> paint_;
+    std::function<Bitmap()> paint_;
     uint64_t version_ = 1;
     uint64_t id_;
 };

@@ -48,9 +48,28 @@ float Camera::Aspect() const {
     return static_cast<float>(PixelWidth()) / static_cast<float>(PixelHeight());
 }
 
+float Camera::HeightStretch() const {
+    const float aspect = Aspect();
+    return aspect < keepWidthBelowAspect ? keepWidthBelowAspect / aspect : 1.0f;
+}
+
+float Camera::VerticalFieldOfView() const {
+    const float stretch = HeightStretch();
+    if (stretch == 1.0f) {
+        return fieldOfView;  // exactly as declared, not through tan and atan
+    }
+    return 2.0f * std::atan(stretch * std::tan(0.5f * fieldOfView * math::kDeg2Rad)) *
+           math::kRad2Deg;
+}
+
+float Camera::VerticalSize() const {
+    return orthographicSize * HeightStretch();
+}
+
 Vector2 Camera::HalfExtent(float distance) const {
     float halfHeight =
         orthographic ? orthographicSize : distance * std::tan(0.5f * fieldOfView * math::kDeg2Rad);
+    halfHeight *= HeightStretch();
     return {halfHeight * Aspect(), halfHeight};
 }
 
@@ -98,7 +117,8 @@ Matrix4 Camera::ProjectionMatrix() const {
         Vector2 half = HalfExtent(1.0f);
         return glm::ortho(-half.x, half.x, -half.y, half.y, nearClipPlane, farClipPlane);
     }
-    return glm::perspective(fieldOfView * math::kDeg2Rad, Aspect(), nearClipPlane, farClipPlane);
+    return glm::perspective(VerticalFieldOfView() * math::kDeg2Rad, Aspect(), nearClipPlane,
+                            farClipPlane);
 }
 
 }  // namespace platform

@@ -3,6 +3,10 @@
 // degrees) or orthographic (half the view height in world units). Screen points are pixels with
 // the origin at the bottom left; the aspect ratio comes from the engine's screen size. The
 // camera's own scale is ignored, as cameras usually do.
+//
+// With `keepWidthBelowAspect` set, a screen narrower than that aspect sees as wide as a screen of
+// that aspect would and more at the top and bottom: the field of view and size then hold at that
+// aspect and the view drawn on the screen is taller (VerticalFieldOfView, VerticalSize).
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
@@ -21,6 +25,9 @@ class Camera : public Component {
     float orthographicSize = 5.0f;
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;
+    // Width over height below which the view keeps its width (0: the vertical extent holds on
+    // every screen shape).
+    float keepWidthBelowAspect = 0.0f;
     CameraClear clearFlags = CameraClear::SolidColor;
     Color backgroundColor{0.19f, 0.30f, 0.47f, 1.0f};
     // A sky gradient from this colour overhead to the fog colour at the horizon; alpha 0 leaves
@@ -38,6 +45,11 @@ class Camera : public Component {
     float Aspect() const;
     int PixelWidth() const;
     int PixelHeight() const;
+    // The vertical field of view (degrees) and orthographic half height drawn on this screen:
+    // `fieldOfView` and `orthographicSize`, stretched where the screen is narrower than
+    // `keepWidthBelowAspect`.
+    float VerticalFieldOfView() const;
+    float VerticalSize() const;
 
     // `screen.z` is the distance in front of the camera, along its forward axis.
     Vector3 ScreenToWorldPoint(const Vector3& screen) const;
@@ -55,6 +67,8 @@ class Camera : public Component {
     Matrix4 ProjectionMatrix() const;
 
   private:
+    // How much taller than its declared height the view is on this screen (1 or more).
+    float HeightStretch() const;
     // Half the view's extent at one unit in front of the camera (perspective) or in world units
     // (orthographic), in x and y.
     Vector2 HalfExtent(float distance) const;

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
+#include <memory>
 
 #include "platform/core/AssetRoot.h"
 #include "platform/core/Log.h"
@@ -88,7 +88,15 @@ std::unique_ptr<Font> Font::Load(const std::string& path, std::string* error) {
     std::unique_ptr<Font> font(new Font());
     font->face_ = std::make_unique<Face>();
     Face& face = *font->face_;
-    face.data.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    // Read at its exact size: the face stays for kerning as long as the font.
+    file.seekg(0, std::ios::end);
+    const std::streamoff size = file.tellg();
+    file.seekg(0, std::ios::beg);
+    face.data.resize(size > 0 ? static_cast<size_t>(size) : 0);
+    if (!file.read(reinterpret_cast<char*>(face.data.data()),
+                   static_cast<std::streamsize>(face.data.size()))) {
+        face.data.clear();
+    }
     if (face.data.size() < 12 || stbtt_GetNumberOfFonts(face.data.data()) < 1 ||
         !stbtt_InitFont(&face.info, face.data.data(),
                         stbtt_GetFontOffsetForIndex(face.data.data(), 0))) {
@@ -129,12 +137,19 @@ std::unique_ptr<Font> Font::Load(const std::string& path, std::string* error) {
         usedRows = std::max(usedRows, static_cast<int>(p.y1));
     }
     usedRows = std::min(kAtlasSize, usedRows + 2);
-    font->atlas_ = Bitmap(kAtlasSize, usedRows);
-    auto& pixels = font->atlas_.MutablePixels();
-    for (size_t i = 0; i < pixels.size(); ++i) {
-        pixels[i] = {255, 255, 255, coverage[i]};
-    }
-    font->atlas_.MarkChanged();
+    // The font keeps its coverage, a quarter of the white bitmap drawn from it, which the GPU
+    // takes once and lets go of.
+    coverage.resize(static_cast<size_t>(kAtlasSize) * usedRows);
+    coverage.shrink_to_fit();
+    auto kept = std::make_shared<const std::vector<unsigned char>>(std::move(coverage));
+    font->atlas_ = Bitmap::Deferred(kAtlasSize, usedRows, [kept, usedRows] {
+        Bitmap white(kAtlasSize, usedRows);
+        auto& pixels = white.MutablePixels();
+        for (size_t i = 0; i < pixels.size(); ++i) {
+            pixels[i] = {255, 255, 255, (*kept)[i]};
+        }
+        return white;
+    });
     return font;
 }
 

@@ -38,6 +38,10 @@ class Joystick : public UiBehaviour {
     bool IsSelectable() const override { return false; }
     bool UsesDragThreshold() const override { return false; }
 
+    // Lets go as if the finger had lifted: the values return to 0 and the pad hides; that
+    // finger's later drags and release change nothing.
+    void Release();
+
     void OnUpdate() override;
     void OnDisable() override;
     void OnPointerDown(const PointerEventData& event) override;
@@ -46,7 +50,6 @@ class Joystick : public UiBehaviour {
 
   private:
     void Follow(const Vector2& screenPosition);
-    void Release();
 
     Ref<RectTransform> background_;
     Ref<RectTransform> handle_;

@@ -68,6 +68,12 @@ TEST_F(SceneRendererTest, MainCameraAndFirstDirectionalLightDescribeTheView) {
     EXPECT_NEAR(glm::distance(frame.camera.clearColour, glm::vec4(0.1f, 0.2f, 0.3f, 1)), 0, kEps);
     EXPECT_NEAR(glm::distance(frame.light.direction, sun.GetTransform().Forward()), 0, kEps);
     EXPECT_FLOAT_EQ(frame.light.intensity, 0.8f);
+
+    // A portrait screen under a camera that keeps a square view's width draws the taller view.
+    camera->keepWidthBelowAspect = 1.0f;
+    ASSERT_LT(camera->Aspect(), 1.0f);
+    EXPECT_FLOAT_EQ(Fill().camera.fieldOfView, camera->VerticalFieldOfView());
+    EXPECT_GT(camera->VerticalFieldOfView(), 50.0f);
 }
 
 TEST_F(SceneRendererTest, OnlyEnabledRenderersOnActiveObjectsAreDrawnWithTheirWorldPose) {

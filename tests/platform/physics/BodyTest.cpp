@@ -84,6 +84,55 @@ TEST(Bodies, KinematicMoverPushesDynamicBody) {
     EXPECT_GT(box.GetTransform().Position().z, 6.0f);
 }
 
+// The pusher travels and stops while the world holds no dynamic body, then a box appears against
+// it: the box is pushed at the pusher's pace, not at one measured from where the pusher was long
+// ago. One fixed step a frame, so each frame's move is one step's.
+TEST(Bodies, PusherThatMovedBeforeAnyDynamicBodyPushesAtItsOwnPace) {
+    Engine engine;
+    const double step = engine.GetTime().fixedDeltaTime;
+    MakeGround(engine);
+    SceneObject& pusher = MakeObject(engine, "Pusher", {0, 0.5f, -30});
+    AddBox(pusher, {1, 1, 1});
+    AddBody(pusher, true);
+    for (int i = 0; i < 90; ++i) {
+        pusher.GetTransform().SetPosition({0, 0.5f, std::min(0.0f, -30.0f + 0.5f * i)});
+        engine.Step(step);
+    }
+    SceneObject& box = MakeObject(engine, "Box", {0, 0.5f, 1});
+    AddBox(box, {1, 1, 1});
+    Rigidbody& rb = AddBody(box, false);
+    constexpr float kSpeed = 3.0f;
+    for (int i = 1; i <= 30; ++i) {
+        pusher.GetTransform().SetPosition({0, 0.5f, kSpeed * static_cast<float>(step) * i});
+        engine.Step(step);
+        ASSERT_LT(glm::length(rb.Velocity()), 2.0f * kSpeed) << "step " << i;
+    }
+    EXPECT_GT(box.GetTransform().Position().z, 1.0f + kSpeed * 0.5f * 30 * step) << "pushed along";
+}
+
+// A fast body's step predicts its contact with the wall ahead; destroyed right after, it leaves
+// that prediction behind for the next step, which the world without it must drop, not report.
+TEST(Bodies, FastBodyDestroyedBeforeAWallLeavesNoContactBehind) {
+    Engine engine;
+    const double step = engine.GetTime().fixedDeltaTime;
+    SceneObject& wall = MakeObject(engine, "Wall", {0, 0, 3});
+    AddBox(wall, {10, 10, 0.2f});
+    auto* wallLog = wall.AddComponent<ContactLog>();
+    SceneObject& ball = MakeObject(engine, "Ball", {0, 0, 1});
+    AddSphere(ball, 0.25f);
+    Rigidbody& rb = AddBody(ball, false);
+    rb.useGravity = false;
+    rb.SetVelocity({0, 0, 2.0f / static_cast<float>(step)});  // 2 m a step: the wall is in reach
+    engine.Step(step);
+    EXPECT_EQ(wallLog->collisions, std::vector<std::string>{"Ball"});
+    engine.DestroyImmediate(&ball);
+    for (int i = 0; i < 3; ++i) {
+        engine.Step(step);
+    }
+    EXPECT_EQ(wallLog->collisions, std::vector<std::string>{"Ball"});
+    EXPECT_EQ(engine.GetModule<Physics>().BodyCount(), 1u);
+}
+
 TEST(Bodies, GravitySwitchAndFrozenRotation) {
     Engine engine;
     SceneObject& floating = MakeObject(engine, "Floating", {0, 3, 0});

@@ -134,6 +134,24 @@ TEST(Contacts, SolidBodiesMovedByCodeIgnoreEachOtherButTriggersSeeThem) {
     EXPECT_EQ(seen, (std::vector<std::string>{"A", "B"}));
 }
 
+// The world keeps a pool of a few hundred contact pairs; pairs past it still begin and report.
+TEST(Contacts, MorePairsThanThePoolAllReport) {
+    Engine engine;
+    SceneObject& zone = MakeObject(engine, "Zone", {0, 0, 0});
+    AddBox(zone, {40, 2, 40}, true);
+    AddBody(zone, true);
+    auto* zoneLog = zone.AddComponent<ContactLog>();
+    constexpr int kBalls = 600;
+    for (int i = 0; i < kBalls; ++i) {
+        SceneObject& ball =
+            MakeObject(engine, "Ball", {-19.0f + (i % 25) * 1.5f, 0, -19.0f + (i / 25) * 1.5f});
+        AddSphere(ball, 0.5f);
+        AddBody(ball, true);
+    }
+    StepFrames(engine, 3);
+    EXPECT_EQ(zoneLog->triggers.size(), static_cast<size_t>(kBalls));
+}
+
 // A collider without a body of its own follows what happens above it: a parent moved by code
 // carries it, and a Rigidbody added to or removed from the parent turns it into that body's
 // part or back into a static collider (which reports nothing against a static zone).

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -518,6 +519,42 @@ TEST_F(GlRendererTest, TexturesAndMeshesUploadOnceAndAgainWhenChanged) {
     Render(frame);
     EXPECT_EQ(renderer_->Stats().uploads, 1) << "an edited mesh goes up again";
     EXPECT_EQ(renderer_->Stats().triangles, 1);
+}
+
+// Once the GPU has a sprite that can draw itself again, the sprite lets go of its pixels and
+// draws the same ones when read; an edited sprite keeps its edit.
+TEST_F(GlRendererTest, UploadedDeferredSpritesLetGoOfTheirPixelsButKeepEdits) {
+    const auto panel = [] { return Sprites::RoundedPanel(64, 64, 24); };
+    const Bitmap drawn = Bitmap::Deferred(64, 64, panel);
+    Bitmap edited = Bitmap::Deferred(64, 64, panel);
+    edited.MutablePixels()[0] = {1, 2, 3, 4};
+    edited.MarkChanged();
+    const Bitmap tile = Bitmap::Deferred(64, 64, panel);
+    RenderFrame frame = PlainFrame();
+    for (const Bitmap* sprite : {&drawn, static_cast<const Bitmap*>(&edited)}) {
+        UiQuad quad;
+        quad.sprite = sprite;
+        quad.size = {64, 64};
+        frame.AddUi(quad);
+    }
+    Mesh triangle;
+    triangle.positions = {{-1, -1, 0}, {0, 1, 0}, {1, -1, 0}};
+    triangle.indices = {0, 1, 2};
+    triangle.Finish();
+    MeshDraw draw;
+    draw.mesh = &triangle;
+    draw.texture = &tile;
+    draw.shader = ShaderKind::Unlit;
+    frame.meshes.push_back(draw);
+    Render(frame);
+    EXPECT_FALSE(drawn.Painted()) << "a sprite on the atlas";
+    EXPECT_FALSE(tile.Painted()) << "a texture of its own";
+    EXPECT_EQ(drawn.Pixels().size(), panel().Pixels().size());
+    EXPECT_TRUE(std::equal(
+        drawn.Pixels().begin(), drawn.Pixels().end(), panel().Pixels().begin(),
+        [](Rgba8 a, Rgba8 b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }));
+    ASSERT_TRUE(edited.Painted());
+    EXPECT_EQ(edited.At(0, 0).b, 3);
 }
 
 TEST_F(GlRendererTest, TrackTextureTilesAcrossAPlane) {

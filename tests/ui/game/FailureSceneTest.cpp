@@ -1,6 +1,7 @@
-// The scene behind the failure panel, on the real gameplay scene with its HUD and menus: the
-// block that ended the run is found, stays in view beside the panel's box and keeps glowing for
-// as long as the panel is up.
+// The scene behind the result panels, on the real gameplay scene with its HUD and menus: the
+// block that ended the run is found, stays in view beside the failure panel's box and keeps
+// glowing for as long as the panel is up; a win at the closing wall leaves the camera where it
+// follows the runner from.
 
 #include <gtest/gtest.h>
 
@@ -87,6 +88,31 @@ TEST_F(FailureScene, TheBlockThatEndedTheRunStaysInViewAndGlowsWhileThePanelIsUp
     ASSERT_NE(box, nullptr);
     EXPECT_FALSE(box->Contains(platform::Vector2(onScreen)))
         << "the panel's box hides the block at " << onScreen.x << ", " << onScreen.y;
+}
+
+TEST(WinAtTheWall, TheCameraStaysBehindAndAboveTheRunnerBehindTheLevelCompletePanel) {
+    testsupport::GameplayFixture f;
+    f.store.SetInt(game::Constants::s_strCurrentLevelDataString, 1);
+    f.Load();
+    f.Step();
+    platform::Camera* camera = platform::Camera::Main(f.engine);
+    ASSERT_NE(camera, nullptr);
+    const platform::Vector3 followedFrom = camera->GetTransform().LocalPosition();
+    // A tap and no steering: level 1 runs through the finish to the closing wall.
+    f.Tap(f.Centre(), 0);
+    game::MainMenuControler* menu = f.engine.FindObjectOfType<game::MainMenuControler>();
+    ASSERT_NE(menu, nullptr);
+    for (int frame = 0; frame < 60 * 60 && !menu->levelCompletePannel->ActiveInHierarchy();
+         ++frame) {
+        f.Step();
+    }
+    ASSERT_TRUE(menu->levelCompletePannel->ActiveInHierarchy());
+    EXPECT_TRUE(f.engine.FindObjectOfType<game::PlayerControler>()->destroyed)
+        << "the run ended on the wall";
+    const platform::Vector3 now = camera->GetTransform().LocalPosition();
+    EXPECT_NEAR(now.x, followedFrom.x, 1e-4f);
+    EXPECT_NEAR(now.y, followedFrom.y, 1e-4f);
+    EXPECT_NEAR(now.z, followedFrom.z, 1e-4f);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "HudTestScene.h"
+#include "gameplay/PlayerControler.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/StartupScene.h"
 
@@ -103,10 +104,13 @@ TEST(OpenMenuPanels, AnOpenPanelKeepsTheOtherMenuButtonsAndEscapeAway) {
     ASSERT_TRUE(scene.Shown("CartObjectPannel"));
     scene.Escape();
     EXPECT_FALSE(scene.Shown("SettingsPannel")) << "Escape under the shop";
-    EXPECT_FALSE(scene.hud.State().Pause());
     scene.Tap("SettingsButton");
     EXPECT_FALSE(scene.Shown("SettingsPannel")) << "the gear under the shop";
     EXPECT_TRUE(scene.Shown("CartObjectPannel"));
+    // The shop holds the run while it is open; nothing it kept away holds it once it closes.
+    scene.hud.TapOn(
+        scene.hud.Find("CartObjectPannel")->GetTransform().Find("Panel/CloseButton")->Object());
+    EXPECT_FALSE(scene.hud.State().Pause());
 }
 
 TEST(OpenMenuPanels, ClosingTheShopShowsTapToStartOnlyBeforeTheRun) {
@@ -181,5 +185,133 @@ TEST(LevelAfterLoading, ATapThatReachesTheLevelBeforeItIsShownDoesNotStartTheRun
     hud.TapTrack();
     EXPECT_TRUE(hud.State().GameStart()) << "a tap on the shown level starts it";
 }
+
+// A menu opened during the run holds the runner until it is closed, so nothing happens on the
+// track behind it; the settings do so by their pause, the shop and the look selection alike.
+struct HeldRun {
+    const char* button;
+    const char* panel;
+    // The panel's button that goes back to the track (null: it leaves for the showroom).
+    const char* closeButton;
+};
+
+void PrintTo(const HeldRun& r, std::ostream* os) {
+    *os << r.panel;
+}
+
+class MenuDuringTheRun : public ::testing::TestWithParam<HeldRun> {};
+
+TEST_P(MenuDuringTheRun, HoldsTheRunnerUntilItIsClosed) {
+    RealScene scene(3, 10);
+    scene.hud.TapTrack();
+    ASSERT_TRUE(scene.hud.State().GameStart());
+    scene.hud.Frames(10);
+    const platform::Transform& runner =
+        scene.hud.engine.FindObjectOfType<game::PlayerControler>()->GetTransform();
+
+    scene.Tap(GetParam().button);
+    ASSERT_TRUE(scene.Shown(GetParam().panel));
+    const float z = runner.Position().z;
+    scene.hud.Frames(180);
+    EXPECT_FLOAT_EQ(runner.Position().z, z) << "the runner ran on behind the panel";
+    EXPECT_FALSE(scene.hud.State().GameOver());
+
+    if (GetParam().closeButton) {
+        scene.hud.TapOn(scene.hud.Find(GetParam().panel)
+                            ->GetTransform()
+                            .Find(GetParam().closeButton)
+                            ->Object());
+        ASSERT_FALSE(scene.Shown(GetParam().panel));
+        scene.hud.Frames(30);
+        EXPECT_GT(runner.Position().z, z) << "the run goes on once the panel is closed";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MenuButtons, MenuDuringTheRun,
+    ::testing::Values(HeldRun{"SettingsButton", "SettingsPannel", "Panel/CloseButton"},
+                      HeldRun{"CartButton", "CartObjectPannel", "Panel/CloseButton"},
+                      HeldRun{"PlayerSelectionButton", "PlayerSelectionPannel", nullptr}),
+    [](const auto& info) { return std::string(info.param.panel); });
+
+// The steering pad under a panel that owns the screen: the finger that was steering when the
+// panel came up keeps it no longer, a press on the panel's dimmed surroundings brings none, and
+// once play resumes a press on the track shows it again.
+struct PadCover {
+    const char* panel;
+    // Brings the panel up while the finger is held on the track.
+    void (*openWhileHeld)(RealScene&);
+    // Closes it again; null where the panel's button goes on to the next level.
+    void (*close)(RealScene&);
+};
+
+void PrintTo(const PadCover& c, std::ostream* os) {
+    *os << c.panel;
+}
+
+class SteeringPadUnder : public ::testing::TestWithParam<PadCover> {
+  protected:
+    bool PadShown() {
+        platform::SceneObject* area =
+            scene.hud.engine.Scenes().ActiveScene().FindByName("StickArea");
+        return area && area->GetTransform().Find("Background")->Object().ActiveInHierarchy();
+    }
+    void Press(platform::Vector2 at) {
+        scene.hud.pointer->Next(true, false, at);
+        scene.hud.Frames(2);
+    }
+    void Release(platform::Vector2 at) {
+        scene.hud.pointer->Next(false, true, at);
+        scene.hud.Frames(2);
+    }
+
+    RealScene scene{3, 10};
+    const platform::Vector2 track{540, 700};
+    const platform::Vector2 besideThePanel{540, 150};
+};
+
+TEST_P(SteeringPadUnder, APanelHidesItUntilPlayResumes) {
+    scene.hud.TapTrack();
+    ASSERT_TRUE(scene.hud.State().GameStart());
+    Press(track);
+    ASSERT_TRUE(PadShown()) << "steering";
+
+    GetParam().openWhileHeld(scene);
+    ASSERT_TRUE(scene.Shown(GetParam().panel));
+    EXPECT_FALSE(PadShown()) << "the finger still held";
+    Release(track);
+    Press(besideThePanel);
+    EXPECT_FALSE(PadShown()) << "a press beside the panel";
+    Release(besideThePanel);
+
+    if (GetParam().close) {
+        GetParam().close(scene);
+        ASSERT_FALSE(scene.Shown(GetParam().panel));
+        Press(track);
+        EXPECT_TRUE(PadShown()) << "back in play";
+        Release(track);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ModalPanels, SteeringPadUnder,
+    ::testing::Values(PadCover{"GameOverPannel", [](RealScene& s) { s.EndRun(false, 3); }, nullptr},
+                      PadCover{"LevelCompletePannel", [](RealScene& s) { s.EndRun(true, 3); },
+                               nullptr},
+                      PadCover{"SettingsPannel", [](RealScene& s) { s.Escape(); },
+                               [](RealScene& s) { s.Escape(); }},
+                      PadCover{"CartObjectPannel",
+                               [](RealScene& s) {
+                                   s.hud.TapOn(*s.hud.Find("CartButton"));
+                                   s.hud.Frames(2);
+                               },
+                               [](RealScene& s) {
+                                   s.hud.TapOn(s.hud.Find("CartObjectPannel")
+                                                   ->GetTransform()
+                                                   .Find("Panel/CloseButton")
+                                                   ->Object());
+                                   s.hud.Frames(2);
+                               }}),
+    [](const auto& info) { return std::string(info.param.panel); });
 
 }  // namespace

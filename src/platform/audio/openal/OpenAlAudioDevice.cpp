@@ -21,6 +21,9 @@ struct OpenAlAudioDevice::Handles {
 namespace {
 // ALC_EXT_disconnect; spelled out so the build does not need alext.h.
 constexpr ALCenum kAlcConnected = 0x313;
+// ALC_EXT_EFX's ALC_MAX_AUXILIARY_SENDS, spelled out likewise. The game uses no effects, and
+// each of the voices a context makes up front carries its sends' mixing state.
+constexpr ALCint kAlcMaxAuxiliarySends = 0x20003;
 
 std::vector<int16_t> ToPcm16(const std::vector<float>& samples) {
     std::vector<int16_t> pcm(samples.size());
@@ -38,7 +41,10 @@ std::unique_ptr<OpenAlAudioDevice> OpenAlAudioDevice::Open() {
     if (handles->device == nullptr) {
         return nullptr;
     }
-    handles->context = alcCreateContext(handles->device, nullptr);
+    // Asked only of a device with the extension: others may refuse an attribute they do not know.
+    const ALCint noSends[] = {kAlcMaxAuxiliarySends, 0, 0};
+    const bool hasEffects = alcIsExtensionPresent(handles->device, "ALC_EXT_EFX") == ALC_TRUE;
+    handles->context = alcCreateContext(handles->device, hasEffects ? noSends : nullptr);
     if (handles->context == nullptr || alcMakeContextCurrent(handles->context) != ALC_TRUE) {
         if (handles->context != nullptr) {
             alcDestroyContext(handles->context);

@@ -11,6 +11,7 @@
 #include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/bullet/BodyBuilder.h"
+#include "platform/physics/bullet/BulletWorld.h"
 #include "platform/physics/bullet/PhysicsEntry.h"
 
 namespace platform {
@@ -164,14 +165,24 @@ void DeliverContact(const BegunContact& contact) {
     }
 }
 
+// Bullet's default pools hold 4096 contact manifolds and 4096 pair algorithms, 4.4 MB that is
+// all written when the world is made; a level has a few dozen pairs at a time. Past its pool
+// Bullet takes each one from the heap, so a crowded scene still gets every contact.
+btDefaultCollisionConstructionInfo PoolSizes() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 256;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+    return info;
+}
+
 }  // namespace
 
 struct Physics::World {
-    btDefaultCollisionConfiguration configuration;
+    btDefaultCollisionConfiguration configuration{PoolSizes()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    BulletWorld world{&dispatcher, &broadphase, &solver, &configuration};
 
     std::vector<std::unique_ptr<PhysicsEntry>> entries;
     std::uint64_t nextId = 1;
@@ -463,7 +474,7 @@ void Physics::Run() {
     }
 
     w.stepping = true;
-    w.world.stepSimulation(dt, 0);
+    w.world.Step(dt);
     w.stepping = false;
 
     // Dynamic bodies back into their transforms.

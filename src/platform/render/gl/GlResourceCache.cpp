@@ -142,6 +142,7 @@ GLuint GlResourceCache::TextureFor(const Bitmap* bitmap) {
         const auto& pixels = bitmap->Pixels();
         entry.opaque =
             std::all_of(pixels.begin(), pixels.end(), [](const Rgba8& p) { return p.a == 255; });
+        bitmap->ReleasePixels();
         entry.version = bitmap->Version();
         ++uploads_;
     }

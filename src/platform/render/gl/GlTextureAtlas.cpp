@@ -11,22 +11,25 @@ namespace platform::gl {
 namespace {
 constexpr int kBorder = 1;
 
-// The bitmap premultiplied (as every texture is kept) with its edge pixels repeated around it.
-std::vector<Rgba8> PremultipliedWithBorder(const Bitmap& bitmap) {
+// Rows per upload: a glyph sheet goes up in strips rather than through a copy of its own size.
+constexpr int kStripRows = 64;
+
+// Rows [first, first + count) of the bitmap with its border, premultiplied (as every texture is
+// kept), with its edge pixels repeated around it.
+void PremultipliedWithBorder(const Bitmap& bitmap, int first, int count, std::vector<Rgba8>& out) {
     const int w = bitmap.Width(), h = bitmap.Height();
-    const int bw = w + 2 * kBorder, bh = h + 2 * kBorder;
-    std::vector<Rgba8> out(static_cast<size_t>(bw) * bh);
-    for (int y = 0; y < bh; ++y) {
-        const int sy = std::clamp(y - kBorder, 0, h - 1);
+    const int bw = w + 2 * kBorder;
+    out.resize(static_cast<size_t>(bw) * count);
+    for (int row = 0; row < count; ++row) {
+        const int sy = std::clamp(first + row - kBorder, 0, h - 1);
         for (int x = 0; x < bw; ++x) {
             Rgba8 p = bitmap.At(std::clamp(x - kBorder, 0, w - 1), sy);
             p.r = static_cast<uint8_t>((p.r * p.a + 127) / 255);
             p.g = static_cast<uint8_t>((p.g * p.a + 127) / 255);
             p.b = static_cast<uint8_t>((p.b * p.a + 127) / 255);
-            out[static_cast<size_t>(y) * bw + x] = p;
+            out[static_cast<size_t>(row) * bw + x] = p;
         }
     }
-    return out;
 }
 }  // namespace
 
@@ -112,11 +115,17 @@ std::optional<AtlasRegion> GlTextureAtlas::RegionFor(const Bitmap& bitmap, uint6
     Entry& entry = found->second;
     Page& page = pages_[entry.page];
     if (entry.version != bitmap.Version()) {
-        const std::vector<Rgba8> pixels = PremultipliedWithBorder(bitmap);
         glBindTexture(GL_TEXTURE_2D, page.texture);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, entry.x - kBorder, entry.y - kBorder, w + 2 * kBorder,
-                        h + 2 * kBorder, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        std::vector<Rgba8> strip;
+        for (int first = 0; first < h + 2 * kBorder; first += kStripRows) {
+            const int count = std::min(kStripRows, h + 2 * kBorder - first);
+            PremultipliedWithBorder(bitmap, first, count, strip);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, entry.x - kBorder, entry.y - kBorder + first,
+                            w + 2 * kBorder, count, GL_RGBA, GL_UNSIGNED_BYTE, strip.data());
+        }
+        // The page holds it now; a bitmap that can draw itself again need not.
+        bitmap.ReleasePixels();
         entry.version = bitmap.Version();
         ++uploads;
     }

@@ -84,6 +84,32 @@ TEST_P(CameraProjectionTest, MatricesProjectPointsWhereWorldToScreenPointDoes) {
     EXPECT_LT(ndc.z, 1.0f);
 }
 
+// A narrow screen with the width kept from 9:16: the sides sit where a 9:16 screen has them and
+// the view grows at the top and bottom; a wider screen keeps the declared vertical extent.
+TEST_P(CameraProjectionTest, NarrowScreensKeepTheWidthOfTheKeptAspect) {
+    camera->keepWidthBelowAspect = 540.0f / 960.0f;
+    const Vector3 centre = camera->ScreenToWorldPoint({270, 480, 10});
+    const Vector3 rightAt960 = camera->ScreenToWorldPoint({540, 480, 10});
+    const float halfHeightAt960 = glm::distance(camera->ScreenToWorldPoint({270, 960, 10}), centre);
+
+    engine.SetScreenSize(720, 1600);
+    ExpectNear(camera->ScreenToWorldPoint({720, 800, 10}), rightAt960);
+    // 720 x 1600 is 1.25 times as tall for its width as 540 x 960.
+    EXPECT_NEAR(glm::distance(camera->ScreenToWorldPoint({360, 1600, 10}), centre),
+                1.25f * halfHeightAt960, kTolerance);
+    // The matrices draw what the conversions say.
+    const Vector3 world = camera->ScreenToWorldPoint({50, 1500, 12});
+    glm::vec4 clip = camera->ProjectionMatrix() * camera->ViewMatrix() * glm::vec4(world, 1.0f);
+    EXPECT_NEAR((clip.x / clip.w + 1) * 0.5f * 720, 50, 1e-2f);
+    EXPECT_NEAR((clip.y / clip.w + 1) * 0.5f * 1600, 1500, 1e-2f);
+
+    engine.SetScreenSize(960, 960);
+    EXPECT_NEAR(glm::distance(camera->ScreenToWorldPoint({480, 960, 10}), centre), halfHeightAt960,
+                kTolerance);
+    EXPECT_EQ(camera->VerticalFieldOfView(), camera->fieldOfView);
+    EXPECT_EQ(camera->VerticalSize(), camera->orthographicSize);
+}
+
 INSTANTIATE_TEST_SUITE_P(BothProjections, CameraProjectionTest,
                          ::testing::Values(Projection{"Perspective", false},
                                            Projection{"Orthographic", true}),
