@@ -1,5 +1,6 @@
 #include "ui/CartButton.h"
 
+#include "state/GameControler.h"
 #include "ui/MenuHud.h"
 
 namespace game {
@@ -21,7 +22,11 @@ void CartButton::OpenCartPannel() {
     if (platform::SceneObject* startup = startupContainer.Get()) {
         startup->SetActive(false);
     }
-    MenuHud::TouchFeedback(MenuHud::Find(GetEngine()));
+    const platform::Ref<MainMenuControler> hud = MenuHud::Find(GetEngine());
+    if (std::shared_ptr<GameControler> state = MenuHud::GameState(hud)) {
+        state->SetPause(true);
+    }
+    MenuHud::TouchFeedback(hud);
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
-// The HUD button that opens the shop: shows the shop panel and hides the start-up screen group
-// (the shop's close button brings it back, see CartContainer).
+// The HUD button that opens the shop: shows the shop panel, hides the start-up screen group (the
+// shop's close button brings it back, see CartContainer) and holds the run while the shop is
+// open, as the settings do, so the runner does not run on blind behind it.
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"

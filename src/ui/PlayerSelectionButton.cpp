@@ -2,6 +2,8 @@
 
 #include "gameplay/GamePlayControler.h"
 #include "platform/core/Engine.h"
+#include "state/GameControler.h"
+#include "ui/MenuHud.h"
 
 namespace game {
 
@@ -19,6 +21,9 @@ void PlayerSelectionButton::OnStart() {
 void PlayerSelectionButton::ShowSelectionContainer() {
     if (platform::SceneObject* container = playerSelectionContainer.Get()) {
         container->SetActive(true);
+    }
+    if (std::shared_ptr<GameControler> state = MenuHud::GameState(MenuHud::Find(GetEngine()))) {
+        state->SetPause(true);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The button that opens the look selection panel (PlayerSelectionControler), which it hides on
-// its first frame.
+// its first frame. The run is held while the panel is up; the panel leaves for the showroom, and
+// the level that follows starts unpaused.
 
 #include <string>
 

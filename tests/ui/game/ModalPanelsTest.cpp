@@ -8,6 +8,7 @@
 #include <string>
 
 #include "HudTestScene.h"
+#include "gameplay/PlayerControler.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/StartupScene.h"
 
@@ -103,10 +104,13 @@ TEST(OpenMenuPanels, AnOpenPanelKeepsTheOtherMenuButtonsAndEscapeAway) {
     ASSERT_TRUE(scene.Shown("CartObjectPannel"));
     scene.Escape();
     EXPECT_FALSE(scene.Shown("SettingsPannel")) << "Escape under the shop";
-    EXPECT_FALSE(scene.hud.State().Pause());
     scene.Tap("SettingsButton");
     EXPECT_FALSE(scene.Shown("SettingsPannel")) << "the gear under the shop";
     EXPECT_TRUE(scene.Shown("CartObjectPannel"));
+    // The shop holds the run while it is open; nothing it kept away holds it once it closes.
+    scene.hud.TapOn(
+        scene.hud.Find("CartObjectPannel")->GetTransform().Find("Panel/CloseButton")->Object());
+    EXPECT_FALSE(scene.hud.State().Pause());
 }
 
 TEST(OpenMenuPanels, ClosingTheShopShowsTapToStartOnlyBeforeTheRun) {
@@ -181,6 +185,54 @@ TEST(LevelAfterLoading, ATapThatReachesTheLevelBeforeItIsShownDoesNotStartTheRun
     hud.TapTrack();
     EXPECT_TRUE(hud.State().GameStart()) << "a tap on the shown level starts it";
 }
+
+// A menu opened during the run holds the runner until it is closed, so nothing happens on the
+// track behind it; the settings do so by their pause, the shop and the look selection alike.
+struct HeldRun {
+    const char* button;
+    const char* panel;
+    // The panel's button that goes back to the track (null: it leaves for the showroom).
+    const char* closeButton;
+};
+
+void PrintTo(const HeldRun& r, std::ostream* os) {
+    *os << r.panel;
+}
+
+class MenuDuringTheRun : public ::testing::TestWithParam<HeldRun> {};
+
+TEST_P(MenuDuringTheRun, HoldsTheRunnerUntilItIsClosed) {
+    RealScene scene(3, 10);
+    scene.hud.TapTrack();
+    ASSERT_TRUE(scene.hud.State().GameStart());
+    scene.hud.Frames(10);
+    const platform::Transform& runner =
+        scene.hud.engine.FindObjectOfType<game::PlayerControler>()->GetTransform();
+
+    scene.Tap(GetParam().button);
+    ASSERT_TRUE(scene.Shown(GetParam().panel));
+    const float z = runner.Position().z;
+    scene.hud.Frames(180);
+    EXPECT_FLOAT_EQ(runner.Position().z, z) << "the runner ran on behind the panel";
+    EXPECT_FALSE(scene.hud.State().GameOver());
+
+    if (GetParam().closeButton) {
+        scene.hud.TapOn(scene.hud.Find(GetParam().panel)
+                            ->GetTransform()
+                            .Find(GetParam().closeButton)
+                            ->Object());
+        ASSERT_FALSE(scene.Shown(GetParam().panel));
+        scene.hud.Frames(30);
+        EXPECT_GT(runner.Position().z, z) << "the run goes on once the panel is closed";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MenuButtons, MenuDuringTheRun,
+    ::testing::Values(HeldRun{"SettingsButton", "SettingsPannel", "Panel/CloseButton"},
+                      HeldRun{"CartButton", "CartObjectPannel", "Panel/CloseButton"},
+                      HeldRun{"PlayerSelectionButton", "PlayerSelectionPannel", nullptr}),
+    [](const auto& info) { return std::string(info.param.panel); });
 
 // The steering pad under a panel that owns the screen: the finger that was steering when the
 // panel came up keeps it no longer, a press on the panel's dimmed surroundings brings none, and
