@@ -61,10 +61,19 @@ GlRenderer::~GlRenderer() {
 std::unique_ptr<GlRenderer> GlRenderer::Create(std::string* error, std::unique_ptr<Font> font) {
     std::unique_ptr<GlRenderer> renderer(new GlRenderer());
     const std::string header = ShaderHeader(!IsDesktopGl());
-    renderer->meshProgram_ = std::make_unique<GlProgram>();
+    static_assert(static_cast<int>(MeshOutline::FaceBorders) + 1 == kOutlines);
+    bool built = true;
+    for (int textured = 0; textured < 2; ++textured) {
+        for (int outline = 0; outline < kOutlines; ++outline) {
+            auto& program = renderer->meshPrograms_[textured][outline];
+            program = std::make_unique<GlProgram>();
+            built = built && program->Build("mesh", header + MeshVariantDefines(textured, outline),
+                                            kMeshVertexShader, kMeshFragmentShader);
+        }
+    }
     renderer->quadProgram_ = std::make_unique<GlProgram>();
     renderer->smoothingProgram_ = std::make_unique<GlProgram>();
-    if (!renderer->meshProgram_->Build("mesh", header, kMeshVertexShader, kMeshFragmentShader) ||
+    if (!built ||
         !renderer->quadProgram_->Build("quad", header, kQuadVertexShader, kQuadFragmentShader) ||
         !renderer->smoothingProgram_->Build("smoothing", header, kFullScreenVertexShader,
                                             kSmoothingFragmentShader)) {
@@ -331,21 +340,24 @@ void GlRenderer::DrawMeshes(const RenderFrame& frame, const View& view) {
                          return a.draw->sortKey < b.draw->sortKey;
                      });
 
-    GlProgram& program = *meshProgram_;
-    glUseProgram(program.Id());
-    texturedUniform_ = program.Uniform("uTextured");
-    glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE,
-                       glm::value_ptr(view.viewProjection));
     glm::vec3 toLight = -frame.light.direction;
     toLight = glm::dot(toLight, toLight) > 1e-12f ? glm::normalize(toLight) : glm::vec3(0, 1, 0);
     const glm::vec3 lightColour = frame.light.colour * frame.light.intensity;
-    glUniform3fv(program.Uniform("uToLight"), 1, glm::value_ptr(toLight));
-    glUniform3fv(program.Uniform("uLightColour"), 1, glm::value_ptr(lightColour));
-    glUniform3fv(program.Uniform("uAmbient"), 1, glm::value_ptr(frame.ambient));
-    glUniform3fv(program.Uniform("uCameraPosition"), 1, glm::value_ptr(view.position));
-    glUniform4fv(program.Uniform("uFogColour"), 1, glm::value_ptr(frame.camera.fogColour));
-    glUniform2f(program.Uniform("uFogRange"), frame.camera.fogStart, frame.camera.fogEnd);
-    glUniform1i(program.Uniform("uTexture"), 0);
+    for (auto& variants : meshPrograms_) {
+        for (auto& variant : variants) {
+            GlProgram& program = *variant;
+            glUseProgram(program.Id());
+            glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE,
+                               glm::value_ptr(view.viewProjection));
+            glUniform3fv(program.Uniform("uToLight"), 1, glm::value_ptr(toLight));
+            glUniform3fv(program.Uniform("uLightColour"), 1, glm::value_ptr(lightColour));
+            glUniform3fv(program.Uniform("uAmbient"), 1, glm::value_ptr(frame.ambient));
+            glUniform3fv(program.Uniform("uCameraPosition"), 1, glm::value_ptr(view.position));
+            glUniform4fv(program.Uniform("uFogColour"), 1, glm::value_ptr(frame.camera.fogColour));
+            glUniform2f(program.Uniform("uFogRange"), frame.camera.fogStart, frame.camera.fogEnd);
+            glUniform1i(program.Uniform("uTexture"), 0);
+        }
+    }
     glActiveTexture(GL_TEXTURE0);
     glBindSampler(0, repeatSampler_);
 
@@ -383,7 +395,6 @@ void GlRenderer::DrawMeshes(const RenderFrame& frame, const View& view) {
 
     // Transparent: back to front. A draw joins an earlier call of the same mesh and texture
     // when nothing drawn in between overlaps it on screen, so the blending order is kept.
-    glUseProgram(program.Id());
     glEnable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     std::vector<TransparentBatch>& batches = transparentBatches_;
@@ -441,10 +452,9 @@ void GlRenderer::DrawInstances(const Mesh& mesh, GLuint texture, bool textured, 
         return;
     }
     blend ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
-    // Without a texture the shader skips the (white) texel: a filtered fetch is dear in software.
-    glUniform1f(texturedUniform_, textured ? 1.0f : 0.0f);
+    // Without a texture the program skips the (white) texel: a filtered fetch is dear in software.
+    glUseProgram(meshPrograms_[textured ? 1 : 0][static_cast<int>(mesh.outline)]->Id());
     glBindTexture(GL_TEXTURE_2D, texture);
-    glUniform1i(meshProgram_->Uniform("uOutline"), static_cast<int>(mesh.outline));
     glBindBuffer(GL_ARRAY_BUFFER, cache_->InstanceBuffer());
     // Orphan the old storage so the driver need not wait for the previous draw.
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(MeshInstance)),

@@ -86,7 +86,9 @@ class GlRenderer {
     // Binds the quad texture of `bitmap` (atlas page or its own) and returns its uv rect.
     glm::vec4 UseQuadTexture(const Bitmap* bitmap);
 
-    std::unique_ptr<GlProgram> meshProgram_;
+    // Mesh programs by [textured][MeshOutline]: each runs only the shading its draws need.
+    static constexpr int kOutlines = 3;
+    std::unique_ptr<GlProgram> meshPrograms_[2][kOutlines];
     std::unique_ptr<GlProgram> quadProgram_;
     std::unique_ptr<GlProgram> smoothingProgram_;
     std::unique_ptr<GlSceneTarget> sceneTarget_;
@@ -104,7 +106,6 @@ class GlRenderer {
         std::vector<MeshInstance> instances;
         std::vector<glm::vec4> rects;
     };
-    int texturedUniform_ = -1;
     std::vector<MeshInstance> instances_;  // reused between draws
     std::vector<TransparentBatch> transparentBatches_;
     unsigned repeatSampler_ = 0;

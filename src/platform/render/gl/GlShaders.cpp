@@ -7,6 +7,11 @@ std::string ShaderHeader(bool es) {
               : "#version 330 core\n";
 }
 
+std::string MeshVariantDefines(bool textured, int outline) {
+    return "#define TEXTURED " + std::to_string(textured ? 1 : 0) + "\n#define OUTLINE " +
+           std::to_string(outline) + "\n";
+}
+
 // Meshes are drawn instanced: each instance brings its own placement and look.
 const char* const kMeshVertexShader = R"(
 layout(location = 0) in vec3 aPosition;
@@ -38,10 +43,13 @@ void main() {
 )";
 
 // Soft toon shading for a casual look: half-Lambert diffuse eased towards two tones, a sky/ground
-// tinted ambient, a faint rim and highlight, an inked outline (uOutline: 1 along the silhouette
+// tinted ambient, a faint rim and highlight, an inked outline (OUTLINE: 1 along the silhouette
 // of round shapes, 2 along the borders of each box face), and fog that melts distant geometry
 // into the horizon colour. The outline is measured in screen pixels (through the derivatives),
 // so it stays about a pixel and a half wide near and far. Output is premultiplied alpha.
+// TEXTURED and OUTLINE are defined per program (MeshVariantDefines): a software rasteriser runs
+// every branch of a shader for every pixel, so each draw gets a program without the texture
+// fetch or the outline it does not use.
 const char* const kMeshFragmentShader = R"(
 in vec3 vWorldPosition;
 in vec3 vNormal;
@@ -49,30 +57,34 @@ in vec2 vUv;
 in vec2 vFaceUv;
 flat in vec4 vColour;
 flat in float vLit;
+#if TEXTURED
 uniform sampler2D uTexture;
-uniform float uTextured;  // 0: no texture, the texel is white
+#endif
 uniform vec3 uToLight;
 uniform vec3 uLightColour;
 uniform vec3 uAmbient;
 uniform vec3 uCameraPosition;
 uniform vec4 uFogColour;
 uniform vec2 uFogRange;
-uniform int uOutline;
 layout(location = 0) out vec4 outColour;
 float Ink(vec3 n, vec3 v) {
-    if (uOutline == 1) {
-        float facing = max(dot(n, v), 0.0);
-        float w = max(fwidth(facing), 1e-4);
-        return 1.0 - smoothstep(1.5 * w, 3.5 * w, facing);
-    }
-    if (uOutline == 2) {
-        vec2 border = min(vFaceUv, 1.0 - vFaceUv) / max(fwidth(vFaceUv), vec2(1e-5));
-        return 1.0 - smoothstep(0.6, 1.8, min(border.x, border.y));
-    }
+#if OUTLINE == 1
+    float facing = max(dot(n, v), 0.0);
+    float w = max(fwidth(facing), 1e-4);
+    return 1.0 - smoothstep(1.5 * w, 3.5 * w, facing);
+#elif OUTLINE == 2
+    vec2 border = min(vFaceUv, 1.0 - vFaceUv) / max(fwidth(vFaceUv), vec2(1e-5));
+    return 1.0 - smoothstep(0.6, 1.8, min(border.x, border.y));
+#else
     return 0.0;
+#endif
 }
 void main() {
-    vec4 texel = uTextured > 0.5 ? texture(uTexture, vUv) : vec4(1.0);
+#if TEXTURED
+    vec4 texel = texture(uTexture, vUv);
+#else
+    vec4 texel = vec4(1.0);
+#endif
     vec3 base = vColour.rgb * texel.rgb;
     float alpha = vColour.a * texel.a;
     vec3 toCamera = uCameraPosition - vWorldPosition;

@@ -8,6 +8,9 @@ namespace platform::gl {
 
 // "#version 330 core" on desktop GL, "#version 300 es" plus precision on GL ES.
 std::string ShaderHeader(bool es);
+// The defines that pick a variant of the mesh fragment shader: whether it samples a texture
+// (without one the texel is white) and which outline it inks (a MeshOutline as a number).
+std::string MeshVariantDefines(bool textured, int outline);
 
 extern const char* const kMeshVertexShader;
 extern const char* const kMeshFragmentShader;
