@@ -371,6 +371,29 @@ TEST_F(GlRendererTest, LitSideIsBrighterThanTheShadedSide) {
     EXPECT_GT(Brightness(left), Brightness(right) + 150);
 }
 
+// Flat faces are lit once per vertex; a triangle whose corners bend their normals apart must
+// still be lit across its face.
+TEST_F(GlRendererTest, ATriangleWithBentNormalsIsLitAcrossItsFace) {
+    RenderFrame frame = PlainFrame();
+    frame.light.direction = {1, 0, 0};  // lights normals that lean to -X
+    frame.ambient = glm::vec3(0.2f);
+    Mesh triangle;
+    triangle.positions = {{-1, -1, 0}, {0, 1, 0}, {1, -1, 0}};
+    triangle.normals = {
+        glm::normalize(glm::vec3(-1, 0, -1)), {0, 0, -1}, glm::normalize(glm::vec3(1, 0, -1))};
+    triangle.uvs = {{0, 0}, {0.5f, 1}, {1, 0}};
+    triangle.indices = {0, 1, 2};
+    triangle.Finish();
+    MeshDraw draw;
+    draw.mesh = &triangle;
+    draw.model = glm::scale(glm::mat4(1.0f), glm::vec3(2.0f));
+    frame.meshes.push_back(draw);
+    const Bitmap image = Render(frame);
+    const Rgba8 left = image.At(kWidth / 2 - 25, kHeight / 2 + 20);
+    const Rgba8 right = image.At(kWidth / 2 + 25, kHeight / 2 + 20);
+    EXPECT_GT(Brightness(left), Brightness(right) + 60);
+}
+
 TEST_F(GlRendererTest, RoundShapesAndBoxFacesAreInkedAlongTheirOutlines) {
     RenderFrame frame = PlainFrame({1, 1, 1, 1});
     frame.light.direction = {0, 0, 1};

@@ -63,12 +63,17 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(std::string* error, std::unique_p
     const std::string header = ShaderHeader(!IsDesktopGl());
     static_assert(static_cast<int>(MeshOutline::FaceBorders) + 1 == kOutlines);
     bool built = true;
+    const std::string vertex = std::string(kMeshLight) + kMeshVertexShader;
+    const std::string fragment = std::string(kMeshLight) + kMeshFragmentShader;
     for (int textured = 0; textured < 2; ++textured) {
         for (int outline = 0; outline < kOutlines; ++outline) {
-            auto& program = renderer->meshPrograms_[textured][outline];
-            program = std::make_unique<GlProgram>();
-            built = built && program->Build("mesh", header + MeshVariantDefines(textured, outline),
-                                            kMeshVertexShader, kMeshFragmentShader);
+            for (int flat = 0; flat < 2; ++flat) {
+                auto& program = renderer->meshPrograms_[textured][outline][flat];
+                program = std::make_unique<GlProgram>();
+                built = built &&
+                        program->Build("mesh", header + MeshVariantDefines(textured, outline, flat),
+                                       vertex.c_str(), fragment.c_str());
+            }
         }
     }
     renderer->quadProgram_ = std::make_unique<GlProgram>();
@@ -343,19 +348,23 @@ void GlRenderer::DrawMeshes(const RenderFrame& frame, const View& view) {
     glm::vec3 toLight = -frame.light.direction;
     toLight = glm::dot(toLight, toLight) > 1e-12f ? glm::normalize(toLight) : glm::vec3(0, 1, 0);
     const glm::vec3 lightColour = frame.light.colour * frame.light.intensity;
-    for (auto& variants : meshPrograms_) {
-        for (auto& variant : variants) {
-            GlProgram& program = *variant;
-            glUseProgram(program.Id());
-            glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE,
-                               glm::value_ptr(view.viewProjection));
-            glUniform3fv(program.Uniform("uToLight"), 1, glm::value_ptr(toLight));
-            glUniform3fv(program.Uniform("uLightColour"), 1, glm::value_ptr(lightColour));
-            glUniform3fv(program.Uniform("uAmbient"), 1, glm::value_ptr(frame.ambient));
-            glUniform3fv(program.Uniform("uCameraPosition"), 1, glm::value_ptr(view.position));
-            glUniform4fv(program.Uniform("uFogColour"), 1, glm::value_ptr(frame.camera.fogColour));
-            glUniform2f(program.Uniform("uFogRange"), frame.camera.fogStart, frame.camera.fogEnd);
-            glUniform1i(program.Uniform("uTexture"), 0);
+    for (auto& byOutline : meshPrograms_) {
+        for (auto& variants : byOutline) {
+            for (auto& variant : variants) {
+                GlProgram& program = *variant;
+                glUseProgram(program.Id());
+                glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE,
+                                   glm::value_ptr(view.viewProjection));
+                glUniform3fv(program.Uniform("uToLight"), 1, glm::value_ptr(toLight));
+                glUniform3fv(program.Uniform("uLightColour"), 1, glm::value_ptr(lightColour));
+                glUniform3fv(program.Uniform("uAmbient"), 1, glm::value_ptr(frame.ambient));
+                glUniform3fv(program.Uniform("uCameraPosition"), 1, glm::value_ptr(view.position));
+                glUniform4fv(program.Uniform("uFogColour"), 1,
+                             glm::value_ptr(frame.camera.fogColour));
+                glUniform2f(program.Uniform("uFogRange"), frame.camera.fogStart,
+                            frame.camera.fogEnd);
+                glUniform1i(program.Uniform("uTexture"), 0);
+            }
         }
     }
     glActiveTexture(GL_TEXTURE0);
@@ -453,7 +462,9 @@ void GlRenderer::DrawInstances(const Mesh& mesh, GLuint texture, bool textured, 
     }
     blend ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
     // Without a texture the program skips the (white) texel: a filtered fetch is dear in software.
-    glUseProgram(meshPrograms_[textured ? 1 : 0][static_cast<int>(mesh.outline)]->Id());
+    const auto& program =
+        meshPrograms_[textured ? 1 : 0][static_cast<int>(mesh.outline)][gpu.flatFaces ? 1 : 0];
+    glUseProgram(program->Id());
     glBindTexture(GL_TEXTURE_2D, texture);
     glBindBuffer(GL_ARRAY_BUFFER, cache_->InstanceBuffer());
     // Orphan the old storage so the driver need not wait for the previous draw.

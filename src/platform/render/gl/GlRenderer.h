@@ -86,9 +86,10 @@ class GlRenderer {
     // Binds the quad texture of `bitmap` (atlas page or its own) and returns its uv rect.
     glm::vec4 UseQuadTexture(const Bitmap* bitmap);
 
-    // Mesh programs by [textured][MeshOutline]: each runs only the shading its draws need.
+    // Mesh programs by [textured][MeshOutline][flat faces]: each runs only the shading its draws
+    // need.
     static constexpr int kOutlines = 3;
-    std::unique_ptr<GlProgram> meshPrograms_[2][kOutlines];
+    std::unique_ptr<GlProgram> meshPrograms_[2][kOutlines][2];
     std::unique_ptr<GlProgram> quadProgram_;
     std::unique_ptr<GlProgram> smoothingProgram_;
     std::unique_ptr<GlSceneTarget> sceneTarget_;
