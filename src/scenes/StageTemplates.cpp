@@ -56,9 +56,17 @@ void AddScenery(platform::SceneObject& parent, const char* name, platform::MeshK
     part.AddComponent<platform::MeshRenderer>(kind)->SetSharedMaterial(material);
 }
 
-void AddFloor(platform::SceneObject& root, float length) {
+// The floor reaches this far behind the runner's start (at z 0): far enough that the camera's
+// view at the start shows track down to the bottom of the tallest phone screens, not water.
+constexpr float kFloorBehindStart = 15.0f;
+
+void AddFloor(platform::SceneObject& root, float stageLength) {
+    // The stage's length counts from 5 behind the start line.
+    const float end = stageLength - 5.0f;
+    const float length = end + kFloorBehindStart;
+    const float middle = 0.5f * (end - kFloorBehindStart);
     platform::SceneObject& floor = root.GetEngine().CreateObject("Track", &root.GetTransform());
-    floor.GetTransform().SetLocalPosition({0.0f, -0.1f, length * 0.5f - 5.0f});
+    floor.GetTransform().SetLocalPosition({0.0f, -0.1f, middle});
     floor.GetTransform().SetLocalScale({kFloorWidth, 0.2f, length});
     auto* renderer = floor.AddComponent<platform::MeshRenderer>(platform::MeshKind::Box);
     // The stage sets the texture's repeat from the track length.
@@ -67,7 +75,6 @@ void AddFloor(platform::SceneObject& root, float length) {
     floor.AddComponent<game::Stage>();
 
     // The track stands on a plinth over water, with low rails along both sides.
-    const float middle = length * 0.5f - 5.0f;
     AddScenery(root, "Plinth", platform::MeshKind::Box, {0.0f, -1.2f, middle},
                {kFloorWidth + 0.3f, 2.0f, length}, Paint("Plinth", {0.47f, 0.40f, 0.78f, 1}));
     const platform::MaterialPtr rail = Paint("Rail", {0.69f, 0.40f, 0.24f, 1});

@@ -1,8 +1,10 @@
-// The gameplay camera on phone-shaped screens: a runner steered to either limit, and crashing
-// there, stays on screen with the rails beside it, on the real scene with its HUD.
+// The gameplay camera on phone-shaped screens, on the real scene with its HUD: a runner steered to
+// either limit, and crashing there, stays on screen with the rails beside it, and the view at the
+// start shows track down to the bottom of the screen.
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ostream>
 #include <vector>
 
@@ -30,8 +32,9 @@ class TrackInView : public ::testing::TestWithParam<Screen> {
         f.Step();
         runner = f.engine.FindObjectOfType<game::PlayerControler>();
         ASSERT_NE(runner, nullptr);
-        f.Tap(f.Centre(), 0);
     }
+
+    void StartRun() { f.Tap(f.Centre(), 0); }
 
     // Each drag reaches four units past where the last one ended; a few reach the limit.
     void SteerToThe(float side) {
@@ -93,6 +96,7 @@ class TrackInView : public ::testing::TestWithParam<Screen> {
 };
 
 TEST_P(TrackInView, ARunnerAtEitherLimitAndTheRailsBesideItAreOnScreen) {
+    StartRun();
     for (float side : {1.0f, -1.0f}) {
         SCOPED_TRACE(side > 0 ? "right" : "left");
         SteerToThe(side);
@@ -103,6 +107,7 @@ TEST_P(TrackInView, ARunnerAtEitherLimitAndTheRailsBesideItAreOnScreen) {
 }
 
 TEST_P(TrackInView, TallerScreensSeeTheTrackAsWideAsANineBySixteenOne) {
+    StartRun();
     SteerToThe(1.0f);
     const platform::Camera* camera = platform::Camera::Main(f.engine);
     ASSERT_NE(camera, nullptr);
@@ -121,6 +126,7 @@ TEST_P(TrackInView, TallerScreensSeeTheTrackAsWideAsANineBySixteenOne) {
 }
 
 TEST_P(TrackInView, ARunnerWhoCrashesAtTheLimitStaysOnScreenWhileItFalls) {
+    StartRun();
     SteerToThe(1.0f);
     platform::SceneObject& obstacle = f.engine.CreateObject("Obstacle");
     obstacle.SetTag("Obstacle");
@@ -128,6 +134,24 @@ TEST_P(TrackInView, ARunnerWhoCrashesAtTheLimitStaysOnScreenWhileItFalls) {
     for (int frame = 0; frame < 60; frame += 10) {
         f.Step(10);
         ExpectAllOnScreen();
+    }
+}
+
+TEST_P(TrackInView, AtTheStartTheBottomOfTheScreenLooksOntoTheTrack) {
+    const platform::Camera* camera = platform::Camera::Main(f.engine);
+    ASSERT_NE(camera, nullptr);
+    const platform::Transform& floor = f.engine.FindObjectOfType<game::Stage>()->GetTransform();
+    const platform::Vector3 half = floor.LossyScale() * 0.5f;
+    const float top = floor.Position().y + half.y;
+    const float width = static_cast<float>(f.engine.ScreenWidth());
+    for (float x : {0.0f, 0.5f * width, width}) {
+        const platform::Ray ray = camera->ScreenPointToRay(platform::Vector2(x, 0.0f));
+        ASSERT_LT(ray.direction.y, 0.0f);
+        const platform::Vector3 ground = ray.GetPoint((top - ray.origin.y) / ray.direction.y);
+        SCOPED_TRACE(testing::Message()
+                     << "screen x " << x << ": ground at (" << ground.x << ", " << ground.z << ")");
+        EXPECT_GE(ground.z, floor.Position().z - half.z) << "water in front of the track";
+        EXPECT_LE(std::fabs(ground.x - floor.Position().x), half.x);
     }
 }
 

@@ -128,9 +128,17 @@ bool WindowFrames::Open() {
     contextOptions.title.clear();    // the page keeps its own title
 #endif
     const Clock::time_point openStart = Clock::now();
+    // SDL's video start may fork: D-Bus runs its launcher where no session bus is. A fork while
+    // the font threads allocate can leave the child stuck on an allocator lock (the sanitizers'
+    // allocator has no fork handler), and SDL then waits on it for ever. So the bakes start
+    // once video is up; the context comes up after them, which is where the time goes.
+    const bool videoStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     state_->fonts.Start();
     std::unique_ptr<gl::GlContext>& context = state_->context;
     context = gl::GlContext::CreateForGame(contextOptions, &result.error);
+    if (videoStarted) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);  // the context holds video started while it lives
+    }
     if (!context) {
         return false;
     }

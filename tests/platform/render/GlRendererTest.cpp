@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -300,6 +301,36 @@ TEST_F(GlRendererTest, UiSpritesAndGlyphsShareOneCallUnlessASpriteIsTooLargeForT
     EXPECT_EQ(renderer_->Stats().drawCalls, 2) << "the large sprite is drawn from its own texture";
     EXPECT_TRUE(Near(image.At(4 * 30 + 2, 3 * 30 + 2), {1, 0, 1}, 6));
     EXPECT_TRUE(Near(image.At(50, 210), {0, 0, 1}, 6));
+}
+
+// Large sprites that do not fit the page's rows make it grow while quads drawn from it earlier
+// in the frame are still queued: those follow the page into the same call and keep their
+// pixels, this frame and the next. A renderer of its own starts from an empty page.
+TEST_F(GlRendererTest, SpritesQueuedBeforeTheAtlasPageGrowsKeepTheirPixelsAndCall) {
+    const std::unique_ptr<GlRenderer> fresh = GlRenderer::Create();
+    ASSERT_NE(fresh, nullptr);
+    const Bitmap small(8, 8, {255, 0, 0, 255});
+    const Bitmap tall(GlTextureAtlas::kMaxEdge - 24, GlTextureAtlas::kMaxEdge - 24,
+                      {0, 255, 0, 255});
+    const Bitmap taller(GlTextureAtlas::kMaxEdge, GlTextureAtlas::kMaxEdge, {0, 0, 255, 255});
+    RenderFrame frame = PlainFrame();
+    const Bitmap* sprites[] = {&small, &tall, &taller};
+    for (int i = 0; i < 3; ++i) {
+        UiQuad quad;
+        quad.position = {static_cast<float>(i) * 40.0f, 0};
+        quad.size = {20, 20};
+        quad.sprite = sprites[i];
+        frame.AddUi(quad);
+    }
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        fresh->Draw(frame, kWidth, kHeight);
+        EXPECT_EQ(fresh->Stats().drawCalls, 1);
+        const Bitmap image = ReadPixels(kWidth, kHeight);
+        EXPECT_TRUE(Near(image.At(10, 10), {1, 0, 0}, 6));
+        EXPECT_TRUE(Near(image.At(50, 10), {0, 1, 0}, 6));
+        EXPECT_TRUE(Near(image.At(90, 10), {0, 0, 1}, 6));
+    }
 }
 
 TEST_F(GlRendererTest, FogMeltsDistantGeometryIntoTheFogColour) {

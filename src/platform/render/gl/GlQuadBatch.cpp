@@ -35,6 +35,16 @@ void GlQuadBatch::SetTexture(GLuint texture) {
     texture_ = texture;
 }
 
+void GlQuadBatch::Retarget(GLuint from, GLuint to, float vScale) {
+    if (texture_ != from) {
+        return;
+    }
+    for (QuadVertex& vertex : vertices_) {
+        vertex.uv.y *= vScale;
+    }
+    texture_ = to;
+}
+
 void GlQuadBatch::AddQuad(const QuadVertex& a, const QuadVertex& b, const QuadVertex& c,
                           const QuadVertex& d) {
     vertices_.insert(vertices_.end(), {a, b, c, a, c, d});

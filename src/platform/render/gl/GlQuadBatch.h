@@ -30,6 +30,8 @@ class GlQuadBatch {
     // Corners in order top-left, top-right, bottom-right, bottom-left.
     void AddQuad(const QuadVertex& a, const QuadVertex& b, const QuadVertex& c,
                  const QuadVertex& d);
+    // Pending quads on `from` move to `to`, their v times `vScale` (an atlas page that grew).
+    void Retarget(GLuint from, GLuint to, float vScale);
     // Issues the pending draw (the program and its uniforms must be bound).
     void Flush();
 

@@ -484,6 +484,10 @@ void GlRenderer::FlushQuads() {
 
 glm::vec4 GlRenderer::UseQuadTexture(const Bitmap* bitmap) {
     const AtlasRegion region = cache_->QuadTextureFor(bitmap);
+    // Quads already queued from a page that just grew follow it, rather than take a call apart.
+    for (const AtlasGrowth& growth : cache_->TakeAtlasGrowths()) {
+        batch_->Retarget(growth.from, growth.to, growth.vScale);
+    }
     batch_->SetTexture(region.texture);
     return region.uvRect;
 }

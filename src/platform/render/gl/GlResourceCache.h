@@ -70,6 +70,7 @@ class GlResourceCache {
     size_t MeshCount() const { return meshes_.size(); }
     size_t TextureCount() const { return textures_.size(); }
     size_t AtlasPageCount() const { return atlas_.PageCount(); }
+    std::vector<AtlasGrowth> TakeAtlasGrowths() { return atlas_.TakeGrowths(); }
 
   private:
     std::unordered_map<uint64_t, GlMesh> meshes_;

@@ -31,6 +31,24 @@ void PremultipliedWithBorder(const Bitmap& bitmap, int first, int count, std::ve
         }
     }
 }
+
+// A page texture of `rows` rows, its texels undefined.
+GLuint NewPageTexture(int rows) {
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, GlTextureAtlas::kPageSize, rows, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, nullptr);
+    // No mipmaps: the level count must say so, or the page is incomplete for some drivers.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    return texture;
+}
+
+int RowsFor(int bottom) {
+    const int step = GlTextureAtlas::kRowStep;
+    return std::min(GlTextureAtlas::kPageSize, (bottom + step - 1) / step * step);
+}
 }  // namespace
 
 GlTextureAtlas::~GlTextureAtlas() {
@@ -39,6 +57,32 @@ GlTextureAtlas::~GlTextureAtlas() {
             glDeleteTextures(1, &page.texture);
         }
     }
+    if (!retired_.empty()) {
+        glDeleteTextures(static_cast<GLsizei>(retired_.size()), retired_.data());
+    }
+}
+
+void GlTextureAtlas::Grow(Page& page, int bottom) {
+    const int rows = RowsFor(bottom);
+    if (rows <= page.rows) {
+        return;
+    }
+    const GLuint grown = NewPageTexture(rows);
+    // The old rows come across through a framebuffer reading the old texture.
+    GLint readBinding = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &readBinding);
+    GLuint reader = 0;
+    glGenFramebuffers(1, &reader);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, reader);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, page.texture,
+                           0);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, kPageSize, page.rows);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(readBinding));
+    glDeleteFramebuffers(1, &reader);
+    retired_.push_back(page.texture);
+    growths_.push_back({page.texture, grown, static_cast<float>(page.rows) / rows});
+    page.texture = grown;
+    page.rows = rows;
 }
 
 size_t GlTextureAtlas::PageCount() const {
@@ -68,6 +112,7 @@ GlTextureAtlas::Entry GlTextureAtlas::Allocate(int width, int height) {
     Entry entry;
     for (size_t i = 0; i < pages_.size(); ++i) {
         if (pages_[i].texture && PlaceOn(pages_[i], width, height, entry.x, entry.y)) {
+            Grow(pages_[i], entry.y + height);
             entry.page = i;
             return entry;
         }
@@ -79,15 +124,10 @@ GlTextureAtlas::Entry GlTextureAtlas::Allocate(int width, int height) {
     }
     *freeSlot = Page{};
     freeSlot->packer = std::make_shared<Packer>();
-    glGenTextures(1, &freeSlot->texture);
-    glBindTexture(GL_TEXTURE_2D, freeSlot->texture);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kPageSize, kPageSize, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 nullptr);
-    // No mipmaps: the level count must say so, or the page is incomplete for some drivers.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     entry.page = static_cast<size_t>(freeSlot - pages_.begin());
     PlaceOn(*freeSlot, width, height, entry.x, entry.y);
+    freeSlot->rows = RowsFor(entry.y + height);
+    freeSlot->texture = NewPageTexture(freeSlot->rows);
     return entry;
 }
 
@@ -130,14 +170,19 @@ std::optional<AtlasRegion> GlTextureAtlas::RegionFor(const Bitmap& bitmap, uint6
         ++uploads;
     }
     page.lastUsedFrame = frame;
-    const float scale = 1.0f / static_cast<float>(kPageSize);
+    const float across = 1.0f / static_cast<float>(kPageSize);
+    const float down = 1.0f / static_cast<float>(page.rows);
     return AtlasRegion{
         page.texture,
-        glm::vec4(static_cast<float>(entry.x) * scale, static_cast<float>(entry.y) * scale,
-                  static_cast<float>(w) * scale, static_cast<float>(h) * scale)};
+        glm::vec4(static_cast<float>(entry.x) * across, static_cast<float>(entry.y) * down,
+                  static_cast<float>(w) * across, static_cast<float>(h) * down)};
 }
 
 void GlTextureAtlas::FreeUnusedSince(uint64_t oldestKept) {
+    if (!retired_.empty()) {
+        glDeleteTextures(static_cast<GLsizei>(retired_.size()), retired_.data());
+        retired_.clear();
+    }
     for (size_t i = 0; i < pages_.size(); ++i) {
         Page& page = pages_[i];
         if (!page.texture || page.lastUsedFrame >= oldestKept) {
