@@ -126,6 +126,7 @@ void GlRenderer::Draw(const RenderFrame& frame, int width, int height, int targe
     glClearColor(clear.r, clear.g, clear.b, 1.0f);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    HideSceneUnderOpaqueUi(frame, width, height, targetWidth, targetHeight);
 
     View view;
     view.view = ViewMatrix(frame.camera);
@@ -635,7 +636,9 @@ void GlRenderer::DrawSky(const RenderFrame& frame, const View& view, int width, 
     }
     const glm::mat4 projection = glm::ortho(0.0f, static_cast<float>(width), h, 0.0f, -1.0f, 1.0f);
     UseQuadProgram(projection);
-    glDisable(GL_DEPTH_TEST);
+    // Tested against the depth (never written) only to stay out of what opaque UI hides.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     const glm::vec2 white = InRect(UseQuadTexture(nullptr), {0.5f, 0.5f});
@@ -721,6 +724,58 @@ void GlRenderer::SmoothEdges(int width, int height) {
     ++stats_.drawCalls;
     glEnable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
+}
+
+namespace {
+
+// Opaque UI rectangles smaller than this share of the screen are not worth a clear.
+constexpr float kLeastHiddenShare = 0.01f;
+// Target pixels left shaded inside each hidden rectangle's edge: the edge smoothing filter reads
+// up to three pixels across an edge, and the rectangle's own edge may be blended.
+constexpr float kHiddenInset = 4.0f;
+
+// Whether a UI quad covers its whole rectangle with full opacity, whatever lies behind it.
+bool CoversItsRect(const UiQuad& quad) {
+    return quad.colour.a >= 1.0f && !quad.sprite && quad.rotation == 0.0f &&
+           (quad.fill == FillMethod::None || quad.fillAmount >= 1.0f);
+}
+
+}  // namespace
+
+void GlRenderer::HideSceneUnderOpaqueUi(const RenderFrame& frame, int width, int height,
+                                        int targetWidth, int targetHeight) {
+    const glm::vec2 scale(static_cast<float>(targetWidth) / static_cast<float>(width),
+                          static_cast<float>(targetHeight) / static_cast<float>(height));
+    const float leastArea = kLeastHiddenShare * static_cast<float>(width * height);
+    bool any = false;
+    for (const UiElement& element : frame.ui) {
+        const UiQuad& quad = element.quad;
+        if (element.kind != UiElement::Kind::Quad || !CoversItsRect(quad) ||
+            quad.size.x * quad.size.y < leastArea) {
+            continue;
+        }
+        // In target pixels, GL's rows counted from the bottom.
+        const glm::vec2 low = quad.position * scale + kHiddenInset;
+        const glm::vec2 high = (quad.position + quad.size) * scale - kHiddenInset;
+        const int x0 = std::max(static_cast<int>(std::ceil(low.x)), 0);
+        const int x1 = std::min(static_cast<int>(std::floor(high.x)), targetWidth);
+        const int y0 = std::max(targetHeight - static_cast<int>(std::floor(high.y)), 0);
+        const int y1 = std::min(targetHeight - static_cast<int>(std::ceil(low.y)), targetHeight);
+        if (x1 <= x0 || y1 <= y0) {
+            continue;
+        }
+        if (!any) {
+            glEnable(GL_SCISSOR_TEST);
+            any = true;
+        }
+        glScissor(x0, y0, x1 - x0, y1 - y0);
+        const GLfloat nearPlane = 0.0f;  // nothing behind it passes the depth test
+        glClearBufferfv(GL_DEPTH, 0, &nearPlane);
+        ++stats_.hiddenUnderUi;
+    }
+    if (any) {
+        glDisable(GL_SCISSOR_TEST);
+    }
 }
 
 void GlRenderer::DrawUi(const RenderFrame& frame, int width, int height) {
