@@ -177,6 +177,64 @@ TEST_F(GlRendererTest, AScreenDrawnIntoASmallerFramebufferKeepsItsLayout) {
         << "the box is not where the screen's centre would be";
 }
 
+// The scene is not shaded behind an opaque UI rectangle; what shows is the same pixel for
+// pixel. Only a rectangle that covers everything behind it, and is large enough, hides.
+TEST_F(GlRendererTest, OpaqueUiRectanglesHideTheSceneBehindThemAndNothingElse) {
+    RenderFrame scene = PlainFrame({0.1f, 0.2f, 0.9f, 1.0f});
+    scene.light.direction = {0.3f, -0.5f, 1};
+    scene.ambient = glm::vec3(0.3f);
+    MeshDraw box;
+    box.mesh = Mesh::Box().get();
+    box.model = glm::scale(glm::mat4(1.0f), glm::vec3(3.0f));
+    box.colour = {1, 0, 0, 1};
+    scene.meshes.push_back(box);
+    scene.camera.skyTopColour = {1, 1, 0, 1};
+    const Bitmap alone = Render(scene);
+    const Bitmap sprite(4, 4, {255, 255, 255, 255});
+
+    UiQuad cover;
+    cover.position = {10, 20};
+    cover.size = {70, 120};
+    cover.colour = {0, 1, 0, 1};
+    struct Case {
+        const char* name;
+        UiQuad quad;
+        int hidden;
+    };
+    std::vector<Case> cases = {{"opaque", cover, 1}};
+    cases.push_back({"translucent", cover, 0});
+    cases.back().quad.colour.a = 0.5f;
+    cases.push_back({"rotated", cover, 0});
+    cases.back().quad.rotation = 0.3f;
+    cases.push_back({"with a sprite", cover, 0});
+    cases.back().quad.sprite = &sprite;
+    cases.push_back({"partly filled", cover, 0});
+    cases.back().quad.fill = FillMethod::Radial;
+    cases.back().quad.fillAmount = 0.5f;
+    cases.push_back({"small", cover, 0});
+    cases.back().quad.size = {12, 12};
+    for (const Case& c : cases) {
+        RenderFrame frame = scene;
+        frame.AddUi(c.quad);
+        const Bitmap image = Render(frame);
+        EXPECT_EQ(renderer_->Stats().hiddenUnderUi, c.hidden) << c.name;
+    }
+
+    RenderFrame frame = scene;
+    frame.AddUi(cover);
+    const Bitmap image = Render(frame);
+    int changed = 0;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const bool under = x >= 10 && x < 80 && y >= 20 && y < 140;
+            const Rgba8 want = under ? Rgba8{0, 255, 0, 255} : alone.At(x, y);
+            const Rgba8 got = image.At(x, y);
+            changed += got.r != want.r || got.g != want.g || got.b != want.b;
+        }
+    }
+    EXPECT_EQ(changed, 0) << "pixels that differ from the scene with the rectangle drawn over it";
+}
+
 TEST_F(GlRendererTest, BackFacesAreCulledAndFrontFacesDrawn) {
     struct Case {
         const char* name;
@@ -430,6 +488,29 @@ TEST_F(GlRendererTest, LitSideIsBrighterThanTheShadedSide) {
     const Rgba8 left = image.At(kWidth / 2 - 30, kHeight / 2);
     const Rgba8 right = image.At(kWidth / 2 + 30, kHeight / 2);
     EXPECT_GT(Brightness(left), Brightness(right) + 150);
+}
+
+// Flat faces are lit once per vertex; a triangle whose corners bend their normals apart must
+// still be lit across its face.
+TEST_F(GlRendererTest, ATriangleWithBentNormalsIsLitAcrossItsFace) {
+    RenderFrame frame = PlainFrame();
+    frame.light.direction = {1, 0, 0};  // lights normals that lean to -X
+    frame.ambient = glm::vec3(0.2f);
+    Mesh triangle;
+    triangle.positions = {{-1, -1, 0}, {0, 1, 0}, {1, -1, 0}};
+    triangle.normals = {
+        glm::normalize(glm::vec3(-1, 0, -1)), {0, 0, -1}, glm::normalize(glm::vec3(1, 0, -1))};
+    triangle.uvs = {{0, 0}, {0.5f, 1}, {1, 0}};
+    triangle.indices = {0, 1, 2};
+    triangle.Finish();
+    MeshDraw draw;
+    draw.mesh = &triangle;
+    draw.model = glm::scale(glm::mat4(1.0f), glm::vec3(2.0f));
+    frame.meshes.push_back(draw);
+    const Bitmap image = Render(frame);
+    const Rgba8 left = image.At(kWidth / 2 - 25, kHeight / 2 + 20);
+    const Rgba8 right = image.At(kWidth / 2 + 25, kHeight / 2 + 20);
+    EXPECT_GT(Brightness(left), Brightness(right) + 60);
 }
 
 TEST_F(GlRendererTest, RoundShapesAndBoxFacesAreInkedAlongTheirOutlines) {

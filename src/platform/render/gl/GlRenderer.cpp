@@ -63,12 +63,17 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(std::string* error, std::unique_p
     const std::string header = ShaderHeader(!IsDesktopGl());
     static_assert(static_cast<int>(MeshOutline::FaceBorders) + 1 == kOutlines);
     bool built = true;
+    const std::string vertex = std::string(kMeshLight) + kMeshVertexShader;
+    const std::string fragment = std::string(kMeshLight) + kMeshFragmentShader;
     for (int textured = 0; textured < 2; ++textured) {
         for (int outline = 0; outline < kOutlines; ++outline) {
-            auto& program = renderer->meshPrograms_[textured][outline];
-            program = std::make_unique<GlProgram>();
-            built = built && program->Build("mesh", header + MeshVariantDefines(textured, outline),
-                                            kMeshVertexShader, kMeshFragmentShader);
+            for (int flat = 0; flat < 2; ++flat) {
+                auto& program = renderer->meshPrograms_[textured][outline][flat];
+                program = std::make_unique<GlProgram>();
+                built = built &&
+                        program->Build("mesh", header + MeshVariantDefines(textured, outline, flat),
+                                       vertex.c_str(), fragment.c_str());
+            }
         }
     }
     renderer->quadProgram_ = std::make_unique<GlProgram>();
@@ -121,6 +126,7 @@ void GlRenderer::Draw(const RenderFrame& frame, int width, int height, int targe
     glClearColor(clear.r, clear.g, clear.b, 1.0f);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    HideSceneUnderOpaqueUi(frame, width, height, targetWidth, targetHeight);
 
     View view;
     view.view = ViewMatrix(frame.camera);
@@ -343,19 +349,23 @@ void GlRenderer::DrawMeshes(const RenderFrame& frame, const View& view) {
     glm::vec3 toLight = -frame.light.direction;
     toLight = glm::dot(toLight, toLight) > 1e-12f ? glm::normalize(toLight) : glm::vec3(0, 1, 0);
     const glm::vec3 lightColour = frame.light.colour * frame.light.intensity;
-    for (auto& variants : meshPrograms_) {
-        for (auto& variant : variants) {
-            GlProgram& program = *variant;
-            glUseProgram(program.Id());
-            glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE,
-                               glm::value_ptr(view.viewProjection));
-            glUniform3fv(program.Uniform("uToLight"), 1, glm::value_ptr(toLight));
-            glUniform3fv(program.Uniform("uLightColour"), 1, glm::value_ptr(lightColour));
-            glUniform3fv(program.Uniform("uAmbient"), 1, glm::value_ptr(frame.ambient));
-            glUniform3fv(program.Uniform("uCameraPosition"), 1, glm::value_ptr(view.position));
-            glUniform4fv(program.Uniform("uFogColour"), 1, glm::value_ptr(frame.camera.fogColour));
-            glUniform2f(program.Uniform("uFogRange"), frame.camera.fogStart, frame.camera.fogEnd);
-            glUniform1i(program.Uniform("uTexture"), 0);
+    for (auto& byOutline : meshPrograms_) {
+        for (auto& variants : byOutline) {
+            for (auto& variant : variants) {
+                GlProgram& program = *variant;
+                glUseProgram(program.Id());
+                glUniformMatrix4fv(program.Uniform("uViewProjection"), 1, GL_FALSE,
+                                   glm::value_ptr(view.viewProjection));
+                glUniform3fv(program.Uniform("uToLight"), 1, glm::value_ptr(toLight));
+                glUniform3fv(program.Uniform("uLightColour"), 1, glm::value_ptr(lightColour));
+                glUniform3fv(program.Uniform("uAmbient"), 1, glm::value_ptr(frame.ambient));
+                glUniform3fv(program.Uniform("uCameraPosition"), 1, glm::value_ptr(view.position));
+                glUniform4fv(program.Uniform("uFogColour"), 1,
+                             glm::value_ptr(frame.camera.fogColour));
+                glUniform2f(program.Uniform("uFogRange"), frame.camera.fogStart,
+                            frame.camera.fogEnd);
+                glUniform1i(program.Uniform("uTexture"), 0);
+            }
         }
     }
     glActiveTexture(GL_TEXTURE0);
@@ -453,7 +463,9 @@ void GlRenderer::DrawInstances(const Mesh& mesh, GLuint texture, bool textured, 
     }
     blend ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
     // Without a texture the program skips the (white) texel: a filtered fetch is dear in software.
-    glUseProgram(meshPrograms_[textured ? 1 : 0][static_cast<int>(mesh.outline)]->Id());
+    const auto& program =
+        meshPrograms_[textured ? 1 : 0][static_cast<int>(mesh.outline)][gpu.flatFaces ? 1 : 0];
+    glUseProgram(program->Id());
     glBindTexture(GL_TEXTURE_2D, texture);
     glBindBuffer(GL_ARRAY_BUFFER, cache_->InstanceBuffer());
     // Orphan the old storage so the driver need not wait for the previous draw.
@@ -624,7 +636,9 @@ void GlRenderer::DrawSky(const RenderFrame& frame, const View& view, int width, 
     }
     const glm::mat4 projection = glm::ortho(0.0f, static_cast<float>(width), h, 0.0f, -1.0f, 1.0f);
     UseQuadProgram(projection);
-    glDisable(GL_DEPTH_TEST);
+    // Tested against the depth (never written) only to stay out of what opaque UI hides.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     const glm::vec2 white = InRect(UseQuadTexture(nullptr), {0.5f, 0.5f});
@@ -715,6 +729,58 @@ void GlRenderer::SmoothEdges(int width, int height) {
     ++stats_.drawCalls;
     glEnable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
+}
+
+namespace {
+
+// Opaque UI rectangles smaller than this share of the screen are not worth a clear.
+constexpr float kLeastHiddenShare = 0.01f;
+// Target pixels left shaded inside each hidden rectangle's edge: the edge smoothing filter reads
+// up to three pixels across an edge, and the rectangle's own edge may be blended.
+constexpr float kHiddenInset = 4.0f;
+
+// Whether a UI quad covers its whole rectangle with full opacity, whatever lies behind it.
+bool CoversItsRect(const UiQuad& quad) {
+    return quad.colour.a >= 1.0f && !quad.sprite && quad.rotation == 0.0f &&
+           (quad.fill == FillMethod::None || quad.fillAmount >= 1.0f);
+}
+
+}  // namespace
+
+void GlRenderer::HideSceneUnderOpaqueUi(const RenderFrame& frame, int width, int height,
+                                        int targetWidth, int targetHeight) {
+    const glm::vec2 scale(static_cast<float>(targetWidth) / static_cast<float>(width),
+                          static_cast<float>(targetHeight) / static_cast<float>(height));
+    const float leastArea = kLeastHiddenShare * static_cast<float>(width * height);
+    bool any = false;
+    for (const UiElement& element : frame.ui) {
+        const UiQuad& quad = element.quad;
+        if (element.kind != UiElement::Kind::Quad || !CoversItsRect(quad) ||
+            quad.size.x * quad.size.y < leastArea) {
+            continue;
+        }
+        // In target pixels, GL's rows counted from the bottom.
+        const glm::vec2 low = quad.position * scale + kHiddenInset;
+        const glm::vec2 high = (quad.position + quad.size) * scale - kHiddenInset;
+        const int x0 = std::max(static_cast<int>(std::ceil(low.x)), 0);
+        const int x1 = std::min(static_cast<int>(std::floor(high.x)), targetWidth);
+        const int y0 = std::max(targetHeight - static_cast<int>(std::floor(high.y)), 0);
+        const int y1 = std::min(targetHeight - static_cast<int>(std::ceil(low.y)), targetHeight);
+        if (x1 <= x0 || y1 <= y0) {
+            continue;
+        }
+        if (!any) {
+            glEnable(GL_SCISSOR_TEST);
+            any = true;
+        }
+        glScissor(x0, y0, x1 - x0, y1 - y0);
+        const GLfloat nearPlane = 0.0f;  // nothing behind it passes the depth test
+        glClearBufferfv(GL_DEPTH, 0, &nearPlane);
+        ++stats_.hiddenUnderUi;
+    }
+    if (any) {
+        glDisable(GL_SCISSOR_TEST);
+    }
 }
 
 void GlRenderer::DrawUi(const RenderFrame& frame, int width, int height) {

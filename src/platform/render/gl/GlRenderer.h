@@ -1,16 +1,18 @@
 #pragma once
 // Draws a RenderFrame with OpenGL 3.3 core or OpenGL ES 3.0 (picked from the current context).
 //
-// Order of a frame: clear; opaque meshes (by sort key; within a key, one instanced call per mesh
-// and texture, nearest groups and instances first; what lies outside the view is skipped); line
-// strips; decals in list order; transparent meshes back to front (neighbours with the same mesh and
-// texture in one call); billboards back to front; 3D text; then the UI list in its own order on
-// top. With edge smoothing on, everything before the UI is drawn offscreen and reaches the screen
-// through a smoothing filter (one full-screen pass), so the UI stays as sharp as drawn. Quads,
-// glyphs, ribbons and billboards take their textures from shared atlas pages, so each of those
-// passes is one draw call unless a bitmap is too large for a page. All blending is premultiplied
-// alpha (ONE, ONE_MINUS_SRC_ALPHA): textures are premultiplied at upload, colours in the shaders.
-// Needs a current GL context for its whole life (construction, drawing and destruction).
+// Order of a frame: clear (and the depth under opaque UI rectangles to the near plane, so the
+// scene behind them is never shaded); the sky; opaque meshes (by sort key; within a key, one
+// instanced call per mesh and texture, nearest groups and instances first; what lies outside the
+// view is skipped); line strips; decals in list order; transparent meshes back to front (neighbours
+// with the same mesh and texture in one call); billboards back to front; 3D text; then the UI list
+// in its own order on top. With edge smoothing on, everything before the UI is drawn offscreen and
+// reaches the screen through a smoothing filter (one full-screen pass), so the UI stays as sharp as
+// drawn. Quads, glyphs, ribbons and billboards take their textures from shared atlas pages, so each
+// of those passes is one draw call unless a bitmap is too large for a page. All blending is
+// premultiplied alpha (ONE, ONE_MINUS_SRC_ALPHA): textures are premultiplied at upload, colours in
+// the shaders. Needs a current GL context for its whole life (construction, drawing and
+// destruction).
 
 #include <memory>
 #include <string>
@@ -35,6 +37,7 @@ struct RenderStats {
     int triangles = 0;  // in mesh draws
     int uploads = 0;    // meshes and textures sent to the GPU this frame
     int uiElements = 0;
+    int hiddenUnderUi = 0;  // opaque UI rectangles the scene was not shaded under
 };
 
 class GlRenderer {
@@ -78,6 +81,10 @@ class GlRenderer {
     void UseQuadProgram(const glm::mat4& viewProjection);
     void DrawBillboards(const RenderFrame& frame, const View& view);
     void DrawLabels(const RenderFrame& frame, const View& view);
+    // Opaque UI rectangles hide the scene behind them: the depth under each is cleared to the
+    // near plane before the scene is drawn, so the rasteriser never shades what they cover.
+    void HideSceneUnderOpaqueUi(const RenderFrame& frame, int width, int height, int targetWidth,
+                                int targetHeight);
     void DrawUi(const RenderFrame& frame, int width, int height);
     void SmoothEdges(int width, int height);
     void AddUiQuad(const UiQuad& quad);
@@ -86,9 +93,10 @@ class GlRenderer {
     // Binds the quad texture of `bitmap` (atlas page or its own) and returns its uv rect.
     glm::vec4 UseQuadTexture(const Bitmap* bitmap);
 
-    // Mesh programs by [textured][MeshOutline]: each runs only the shading its draws need.
+    // Mesh programs by [textured][MeshOutline][flat faces]: each runs only the shading its draws
+    // need.
     static constexpr int kOutlines = 3;
-    std::unique_ptr<GlProgram> meshPrograms_[2][kOutlines];
+    std::unique_ptr<GlProgram> meshPrograms_[2][kOutlines][2];
     std::unique_ptr<GlProgram> quadProgram_;
     std::unique_ptr<GlProgram> smoothingProgram_;
     std::unique_ptr<GlSceneTarget> sceneTarget_;

@@ -15,6 +15,20 @@ struct MeshVertex {
     float uv[2];
 };
 
+// Whether all three corners of every triangle carry the same normal, so a face's lighting can
+// be worked out once per vertex.
+bool FlatFaces(const std::vector<MeshVertex>& vertices, const std::vector<uint32_t>& indices) {
+    auto same = [&](uint32_t a, uint32_t b) {
+        return std::equal(vertices[a].normal, vertices[a].normal + 3, vertices[b].normal);
+    };
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        if (!same(indices[i], indices[i + 1]) || !same(indices[i], indices[i + 2])) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void FreeMesh(GlMesh& mesh) {
     glDeleteVertexArrays(1, &mesh.vertexArray);
     glDeleteBuffers(1, &mesh.vertexBuffer);
@@ -81,6 +95,7 @@ const GlMesh& GlResourceCache::MeshFor(const Mesh& mesh) {
         }
     }
     GlMesh gpu;
+    gpu.flatFaces = FlatFaces(vertices, indices);
     glGenVertexArrays(1, &gpu.vertexArray);
     glGenBuffers(1, &gpu.vertexBuffer);
     glGenBuffers(1, &gpu.indexBuffer);

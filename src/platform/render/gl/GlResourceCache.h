@@ -31,6 +31,7 @@ struct GlMesh {
     GLuint vertexBuffer = 0;
     GLuint indexBuffer = 0;
     GLsizei indexCount = 0;
+    bool flatFaces = false;  // the three corners of every triangle share one normal
     uint64_t version = 0;
     uint64_t lastUsedFrame = 0;
 };

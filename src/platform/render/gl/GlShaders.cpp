@@ -7,10 +7,27 @@ std::string ShaderHeader(bool es) {
               : "#version 330 core\n";
 }
 
-std::string MeshVariantDefines(bool textured, int outline) {
+std::string MeshVariantDefines(bool textured, int outline, bool flatFaces) {
     return "#define TEXTURED " + std::to_string(textured ? 1 : 0) + "\n#define OUTLINE " +
-           std::to_string(outline) + "\n";
+           std::to_string(outline) + "\n#define FLAT_FACES " + std::to_string(flatFaces ? 1 : 0) +
+           "\n";
 }
+
+// The light that depends on the surface's facing only: a sky/ground tinted ambient plus the
+// half-Lambert diffuse eased towards two tones. Per pixel, or once per vertex of a mesh whose
+// faces are flat (its normal is the same all over each face, and so is this light).
+const char* const kMeshLight = R"(
+uniform vec3 uToLight;
+uniform vec3 uLightColour;
+uniform vec3 uAmbient;
+vec3 FacingLight(vec3 n) {
+    float wrap = dot(n, uToLight) * 0.5 + 0.5;
+    float tones = mix(0.38, 0.9, smoothstep(0.4, 0.6, wrap));
+    float diffuse = mix(wrap * wrap, tones, 0.6);
+    vec3 ambient = uAmbient * mix(0.8, 1.15, n.y * 0.5 + 0.5);
+    return ambient + uLightColour * diffuse;
+}
+)";
 
 // Meshes are drawn instanced: each instance brings its own placement and look.
 const char* const kMeshVertexShader = R"(
@@ -24,7 +41,12 @@ layout(location = 11) in vec4 iUvTransform;  // tiling xy, offset zw
 layout(location = 12) in float iLit;
 uniform mat4 uViewProjection;
 out vec3 vWorldPosition;
+#if FLAT_FACES
+flat out vec3 vNormal;
+flat out vec3 vFacingLight;
+#else
 out vec3 vNormal;
+#endif
 out vec2 vUv;
 out vec2 vFaceUv;
 flat out vec4 vColour;
@@ -32,7 +54,12 @@ flat out float vLit;
 void main() {
     vec4 world = iModel * vec4(aPosition, 1.0);
     vWorldPosition = world.xyz;
+#if FLAT_FACES
+    vNormal = normalize(iNormalMatrix * aNormal);
+    vFacingLight = FacingLight(vNormal);
+#else
     vNormal = iNormalMatrix * aNormal;
+#endif
     // Bitmaps are uploaded top row first, mesh V grows upwards.
     vUv = vec2(aUv.x, 1.0 - aUv.y) * iUvTransform.xy + iUvTransform.zw;
     vFaceUv = aUv;
@@ -42,17 +69,22 @@ void main() {
 }
 )";
 
-// Soft toon shading for a casual look: half-Lambert diffuse eased towards two tones, a sky/ground
-// tinted ambient, a faint rim and highlight, an inked outline (OUTLINE: 1 along the silhouette
-// of round shapes, 2 along the borders of each box face), and fog that melts distant geometry
-// into the horizon colour. The outline is measured in screen pixels (through the derivatives),
-// so it stays about a pixel and a half wide near and far. Output is premultiplied alpha.
-// TEXTURED and OUTLINE are defined per program (MeshVariantDefines): a software rasteriser runs
-// every branch of a shader for every pixel, so each draw gets a program without the texture
-// fetch or the outline it does not use.
+// Soft toon shading for a casual look: the facing light (kMeshLight), a faint rim and highlight, an
+// inked outline (OUTLINE: 1 along the silhouette of round shapes, 2 along the borders of each box
+// face), and fog that melts distant geometry into the horizon colour. The outline is measured in
+// screen pixels (through the derivatives), so it stays about a pixel and a half wide near and far.
+// Output is premultiplied alpha. TEXTURED, OUTLINE and FLAT_FACES are defined per program
+// (MeshVariantDefines): a software rasteriser runs every branch of a shader for every pixel, so
+// each draw gets a program without the texture fetch or the outline it does not use, and flat faces
+// take their facing light and normal from the vertex shader.
 const char* const kMeshFragmentShader = R"(
 in vec3 vWorldPosition;
+#if FLAT_FACES
+flat in vec3 vNormal;  // of unit length
+flat in vec3 vFacingLight;
+#else
 in vec3 vNormal;
+#endif
 in vec2 vUv;
 in vec2 vFaceUv;
 flat in vec4 vColour;
@@ -60,9 +92,6 @@ flat in float vLit;
 #if TEXTURED
 uniform sampler2D uTexture;
 #endif
-uniform vec3 uToLight;
-uniform vec3 uLightColour;
-uniform vec3 uAmbient;
 uniform vec3 uCameraPosition;
 uniform vec4 uFogColour;
 uniform vec2 uFogRange;
@@ -91,12 +120,14 @@ void main() {
     float distance = length(toCamera);
     vec3 colour = base;
     if (vLit > 0.5) {
+#if FLAT_FACES
+        vec3 n = vNormal;
+        vec3 light = vFacingLight;
+#else
         vec3 n = normalize(vNormal);
+        vec3 light = FacingLight(n);
+#endif
         vec3 v = toCamera / max(distance, 1e-4);
-        float wrap = dot(n, uToLight) * 0.5 + 0.5;
-        float tones = mix(0.38, 0.9, smoothstep(0.4, 0.6, wrap));
-        float diffuse = mix(wrap * wrap, tones, 0.6);
-        vec3 ambient = uAmbient * mix(0.8, 1.15, n.y * 0.5 + 0.5);
         // Powers by multiplication: exp2 and log2 are dear on a software rasteriser.
         float edge = 1.0 - max(dot(n, v), 0.0);
         float rim = edge * edge * edge * 0.22;
@@ -107,7 +138,7 @@ void main() {
         float h32 = h8 * h8;
         h32 *= h32;
         float highlight = h32 * h8 * 0.18;
-        colour = base * (ambient + uLightColour * diffuse) + (rim + highlight) * uLightColour * texel.a;
+        colour = base * light + (rim + highlight) * uLightColour * texel.a;
         colour = mix(colour, base * 0.3, Ink(n, v) * 0.85);
     }
     if (uFogRange.y > uFogRange.x) {
