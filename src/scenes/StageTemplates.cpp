@@ -29,20 +29,24 @@ platform::MaterialPtr Paint(const char* name, platform::Color color,
 }
 
 // The lit shader brightens upward faces by about half again, so the colours here are darker
-// than they show. Drawn once per process: every stage load shares the same pictures.
+// than they show. Drawn when first shown, once per process: every stage load shares the same
+// pictures, and the GPU's copy is the one kept.
 const std::shared_ptr<const platform::Bitmap>& TrackTexture() {
     static const std::shared_ptr<const platform::Bitmap> texture =
-        std::make_shared<const platform::Bitmap>(platform::Sprites::LaneTile(
-            512, Vec({0.63f, 0.61f, 0.69f, 1}), Vec({0.57f, 0.54f, 0.66f, 1}),
-            Vec({0.72f, 0.72f, 0.74f, 1}), Vec({0.36f, 0.29f, 0.59f, 1}), 4));
+        std::make_shared<const platform::Bitmap>(platform::Bitmap::Deferred(512, 512, [] {
+            return platform::Sprites::LaneTile(
+                512, Vec({0.63f, 0.61f, 0.69f, 1}), Vec({0.57f, 0.54f, 0.66f, 1}),
+                Vec({0.72f, 0.72f, 0.74f, 1}), Vec({0.36f, 0.29f, 0.59f, 1}), 4);
+        }));
     return texture;
 }
 
 const std::shared_ptr<const platform::Bitmap>& FinishTexture() {
     static const std::shared_ptr<const platform::Bitmap> texture =
-        std::make_shared<const platform::Bitmap>(
-            platform::Sprites::TrackTile(256, platform::Sprites::TilePattern::Checker,
-                                         glm::vec4(1.0f), Vec({0.16f, 0.16f, 0.22f, 1}), 8));
+        std::make_shared<const platform::Bitmap>(platform::Bitmap::Deferred(256, 256, [] {
+            return platform::Sprites::TrackTile(256, platform::Sprites::TilePattern::Checker,
+                                                glm::vec4(1.0f), Vec({0.16f, 0.16f, 0.22f, 1}), 8);
+        }));
     return texture;
 }
 

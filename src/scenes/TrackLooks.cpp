@@ -120,9 +120,12 @@ const platform::MaterialPtr& ClosingWallMaterial() {
         platform::MaterialPtr made = Solid("ClosingWall", platform::colors::white);
         // Six squares across the wall; repeating the texture height / width times up it keeps
         // them square.
-        made->texture = std::make_shared<const platform::Bitmap>(
-            platform::Sprites::TrackTile(384, platform::Sprites::TilePattern::Checker,
-                                         {0.62f, 0.54f, 0.92f, 1}, {0.54f, 0.46f, 0.84f, 1}, 6));
+        made->texture =
+            std::make_shared<const platform::Bitmap>(platform::Bitmap::Deferred(384, 384, [] {
+                return platform::Sprites::TrackTile(384, platform::Sprites::TilePattern::Checker,
+                                                    {0.62f, 0.54f, 0.92f, 1},
+                                                    {0.54f, 0.46f, 0.84f, 1}, 6);
+            }));
         const platform::Vector3 size = WallSpec{}.size;
         made->SetFloat("_Tiling", size.y / size.x);
         return made;
