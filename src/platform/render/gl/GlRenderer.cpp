@@ -76,12 +76,16 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(std::string* error, std::unique_p
             }
         }
     }
-    renderer->quadProgram_ = std::make_unique<GlProgram>();
+    for (int filled = 0; filled < 2; ++filled) {
+        auto& program = renderer->quadPrograms_[filled];
+        program = std::make_unique<GlProgram>();
+        built = built &&
+                program->Build("quad", header + "#define FILLED " + std::to_string(filled) + "\n",
+                               kQuadVertexShader, kQuadFragmentShader);
+    }
     renderer->smoothingProgram_ = std::make_unique<GlProgram>();
-    if (!built ||
-        !renderer->quadProgram_->Build("quad", header, kQuadVertexShader, kQuadFragmentShader) ||
-        !renderer->smoothingProgram_->Build("smoothing", header, kFullScreenVertexShader,
-                                            kSmoothingFragmentShader)) {
+    if (!built || !renderer->smoothingProgram_->Build("smoothing", header, kFullScreenVertexShader,
+                                                      kSmoothingFragmentShader)) {
         if (error) {
             *error = "the renderer's shaders do not build (see the log)";
         }
@@ -89,6 +93,8 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(std::string* error, std::unique_p
     }
     renderer->cache_ = std::make_unique<GlResourceCache>();
     renderer->batch_ = std::make_unique<GlQuadBatch>();
+    renderer->batch_->SetPrograms(renderer->quadPrograms_[0]->Id(),
+                                  renderer->quadPrograms_[1]->Id());
     renderer->sceneTarget_ = std::make_unique<GlSceneTarget>();
     glGenVertexArrays(1, &renderer->emptyVertexArray_);
     renderer->defaultFont_ = font ? std::move(font) : Font::Load(Font::BoldPath());
@@ -494,10 +500,12 @@ glm::vec4 GlRenderer::UseQuadTexture(const Bitmap* bitmap) {
 }
 
 void GlRenderer::UseQuadProgram(const glm::mat4& viewProjection) {
-    glUseProgram(quadProgram_->Id());
-    glUniformMatrix4fv(quadProgram_->Uniform("uViewProjection"), 1, GL_FALSE,
-                       glm::value_ptr(viewProjection));
-    glUniform1i(quadProgram_->Uniform("uTexture"), 0);
+    for (const auto& program : quadPrograms_) {
+        glUseProgram(program->Id());
+        glUniformMatrix4fv(program->Uniform("uViewProjection"), 1, GL_FALSE,
+                           glm::value_ptr(viewProjection));
+        glUniform1i(program->Uniform("uTexture"), 0);
+    }
     glBindSampler(0, clampSampler_);
 }
 
@@ -784,11 +792,7 @@ void GlRenderer::DrawUi(const RenderFrame& frame, int width, int height) {
     }
     const glm::mat4 projection =
         glm::ortho(0.0f, static_cast<float>(width), static_cast<float>(height), 0.0f, -1.0f, 1.0f);
-    glUseProgram(quadProgram_->Id());
-    glUniformMatrix4fv(quadProgram_->Uniform("uViewProjection"), 1, GL_FALSE,
-                       glm::value_ptr(projection));
-    glUniform1i(quadProgram_->Uniform("uTexture"), 0);
-    glBindSampler(0, clampSampler_);
+    UseQuadProgram(projection);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);

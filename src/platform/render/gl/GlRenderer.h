@@ -97,7 +97,7 @@ class GlRenderer {
     // need.
     static constexpr int kOutlines = 3;
     std::unique_ptr<GlProgram> meshPrograms_[2][kOutlines][2];
-    std::unique_ptr<GlProgram> quadProgram_;
+    std::unique_ptr<GlProgram> quadPrograms_[2];  // [with partial fills]
     std::unique_ptr<GlProgram> smoothingProgram_;
     std::unique_ptr<GlSceneTarget> sceneTarget_;
     unsigned emptyVertexArray_ = 0;  // the full-screen triangle needs no vertex data
