@@ -14,6 +14,7 @@ namespace platform {
 namespace {
 constexpr char32_t kFirst = 32;
 constexpr char32_t kLast = 255;
+constexpr char32_t kFirstOfSecondSheet = 127;  // past ASCII
 constexpr float kBakeSize = 56.0f;
 constexpr int kAtlasSize = 1024;
 
@@ -53,6 +54,7 @@ std::u32string DecodeUtf8(const std::string& text) {
 struct Font::Glyph {
     stbtt_packedchar packed{};
     int glyphIndex = 0;
+    int sheet = 0;
     bool hasInk = false;
 };
 
@@ -60,6 +62,51 @@ struct Font::Face {
     std::vector<unsigned char> data;
     stbtt_fontinfo info{};
 };
+
+// Bakes codepoints first..last into a sheet of their own (their glyphs say which), empty `why`
+// when it worked. The sheet keeps only the rows the glyphs use (and their padding), so that it
+// shares a texture page with the other sheets and the sprites. The font keeps the coverage, a
+// quarter of the white bitmap drawn from it, which the GPU takes once and lets go of.
+Bitmap Font::BakeSheet(const Face& face, char32_t first, char32_t last, int sheet,
+                       std::vector<Glyph>& glyphs, std::string& why) {
+    std::vector<unsigned char> coverage(static_cast<size_t>(kAtlasSize) * kAtlasSize);
+    std::vector<stbtt_packedchar> packed(last - first + 1);
+    stbtt_pack_context pack;
+    if (!stbtt_PackBegin(&pack, coverage.data(), kAtlasSize, kAtlasSize, 0, 2, nullptr)) {
+        why = "cannot bake the atlas";
+        return Bitmap();
+    }
+    stbtt_PackSetOversampling(&pack, 2, 2);
+    const int packedOk =
+        stbtt_PackFontRange(&pack, face.data.data(), 0, kBakeSize, static_cast<int>(first),
+                            static_cast<int>(packed.size()), packed.data());
+    stbtt_PackEnd(&pack);
+    if (!packedOk) {
+        why = "glyphs do not fit the atlas";
+        return Bitmap();
+    }
+    int usedRows = 0;
+    for (size_t i = 0; i < packed.size(); ++i) {
+        Glyph& glyph = glyphs[first + i - kFirst];
+        glyph.packed = packed[i];
+        glyph.sheet = sheet;
+        glyph.glyphIndex = stbtt_FindGlyphIndex(&face.info, static_cast<int>(first + i));
+        glyph.hasInk = !stbtt_IsGlyphEmpty(&face.info, glyph.glyphIndex);
+        usedRows = std::max(usedRows, static_cast<int>(packed[i].y1));
+    }
+    usedRows = std::min(kAtlasSize, usedRows + 2);
+    coverage.resize(static_cast<size_t>(kAtlasSize) * usedRows);
+    coverage.shrink_to_fit();
+    auto kept = std::make_shared<const std::vector<unsigned char>>(std::move(coverage));
+    return Bitmap::Deferred(kAtlasSize, usedRows, [kept, usedRows] {
+        Bitmap white(kAtlasSize, usedRows);
+        auto& pixels = white.MutablePixels();
+        for (size_t i = 0; i < pixels.size(); ++i) {
+            pixels[i] = {255, 255, 255, (*kept)[i]};
+        }
+        return white;
+    });
+}
 
 std::string Font::BoldPath() {
     return AssetPath("fonts/DejaVuSans-Bold.ttf");
@@ -103,53 +150,22 @@ std::unique_ptr<Font> Font::Load(const std::string& path, std::string* error) {
         return fail("not a TrueType font");
     }
 
-    std::vector<unsigned char> coverage(static_cast<size_t>(kAtlasSize) * kAtlasSize);
-    std::vector<stbtt_packedchar> packed(kLast - kFirst + 1);
-    stbtt_pack_context pack;
-    if (!stbtt_PackBegin(&pack, coverage.data(), kAtlasSize, kAtlasSize, 0, 2, nullptr)) {
-        return fail("cannot bake the atlas");
-    }
-    stbtt_PackSetOversampling(&pack, 2, 2);
-    const int packedOk = stbtt_PackFontRange(&pack, face.data.data(), 0, kBakeSize, kFirst,
-                                             static_cast<int>(packed.size()), packed.data());
-    stbtt_PackEnd(&pack);
-    if (!packedOk) {
-        return fail("glyphs do not fit the atlas");
-    }
-
     font->bakeSize_ = kBakeSize;
     const float scale = stbtt_ScaleForPixelHeight(&face.info, kBakeSize);
     int ascent = 0, descent = 0, gap = 0;
     stbtt_GetFontVMetrics(&face.info, &ascent, &descent, &gap);
     font->ascent_ = ascent * scale;
     font->lineHeight_ = (ascent - descent + gap) * scale;
-    font->glyphs_.resize(packed.size());
-    for (size_t i = 0; i < packed.size(); ++i) {
-        font->glyphs_[i].packed = packed[i];
-        font->glyphs_[i].glyphIndex =
-            stbtt_FindGlyphIndex(&face.info, static_cast<int>(kFirst + i));
-        font->glyphs_[i].hasInk = !stbtt_IsGlyphEmpty(&face.info, font->glyphs_[i].glyphIndex);
-    }
-    // The atlas keeps only the rows the glyphs use (and their padding), so that it shares a
-    // texture page with the other font and the sprites.
-    int usedRows = 0;
-    for (const stbtt_packedchar& p : packed) {
-        usedRows = std::max(usedRows, static_cast<int>(p.y1));
-    }
-    usedRows = std::min(kAtlasSize, usedRows + 2);
-    // The font keeps its coverage, a quarter of the white bitmap drawn from it, which the GPU
-    // takes once and lets go of.
-    coverage.resize(static_cast<size_t>(kAtlasSize) * usedRows);
-    coverage.shrink_to_fit();
-    auto kept = std::make_shared<const std::vector<unsigned char>>(std::move(coverage));
-    font->atlas_ = Bitmap::Deferred(kAtlasSize, usedRows, [kept, usedRows] {
-        Bitmap white(kAtlasSize, usedRows);
-        auto& pixels = white.MutablePixels();
-        for (size_t i = 0; i < pixels.size(); ++i) {
-            pixels[i] = {255, 255, 255, (*kept)[i]};
+    font->glyphs_.resize(kLast - kFirst + 1);
+    for (int sheet = 0; sheet < kSheetCount; ++sheet) {
+        const char32_t first = sheet == 0 ? kFirst : kFirstOfSecondSheet;
+        const char32_t last = sheet == 0 ? kFirstOfSecondSheet - 1 : kLast;
+        std::string why;
+        font->sheets_[sheet] = BakeSheet(face, first, last, sheet, font->glyphs_, why);
+        if (!why.empty()) {
+            return fail(why);
         }
-        return white;
-    });
+    }
     return font;
 }
 
@@ -226,8 +242,10 @@ TextLayout Font::Layout(const std::string& text, const TextLayoutOptions& option
     }
     const float boxWidth = options.width > 0.0f ? options.width : widest;
     const float lineAdvance = LineHeight(size) * options.lineSpacing;
-    const glm::vec2 inverseAtlas(1.0f / static_cast<float>(atlas_.Width()),
-                                 1.0f / static_cast<float>(atlas_.Height()));
+    auto inverseSize = [this](int sheet) {
+        return glm::vec2(1.0f / static_cast<float>(sheets_[sheet].Width()),
+                         1.0f / static_cast<float>(sheets_[sheet].Height()));
+    };
 
     for (size_t l = 0; l < lines.size(); ++l) {
         const std::u32string& line = lines[l];
@@ -245,8 +263,9 @@ TextLayout Font::Layout(const std::string& text, const TextLayoutOptions& option
                 GlyphQuad quad;
                 quad.min = {x + p.xoff * scale, baseline + p.yoff * scale};
                 quad.max = {x + p.xoff2 * scale, baseline + p.yoff2 * scale};
-                quad.uvMin = glm::vec2(p.x0, p.y0) * inverseAtlas;
-                quad.uvMax = glm::vec2(p.x1, p.y1) * inverseAtlas;
+                quad.uvMin = glm::vec2(p.x0, p.y0) * inverseSize(glyph->sheet);
+                quad.uvMax = glm::vec2(p.x1, p.y1) * inverseSize(glyph->sheet);
+                quad.sheet = glyph->sheet;
                 layout.glyphs.push_back(quad);
             }
             x += Advance(line[i], i + 1 < line.size() ? line[i + 1] : 0, scale);

@@ -26,8 +26,11 @@ class Font {
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
 
-    // White glyphs, coverage in alpha.
-    const Bitmap& Atlas() const { return atlas_; }
+    // White glyphs, coverage in alpha: ASCII on the first sheet, the rest of Latin-1 on the
+    // second, so that text in ASCII alone (all of the game's own) leaves the second sheet undrawn
+    // and off the GPU.
+    static constexpr int kSheetCount = 2;
+    const Bitmap& Sheet(int sheet) const { return sheets_[sheet]; }
 
     float LineHeight(float size) const;
     glm::vec2 Measure(const std::string& text, float size) const;
@@ -38,12 +41,14 @@ class Font {
     struct Face;
     Font();
 
+    static Bitmap BakeSheet(const Face& face, char32_t first, char32_t last, int sheet,
+                            std::vector<Glyph>& glyphs, std::string& why);
     const Glyph* Find(char32_t codepoint) const;
     float Advance(char32_t codepoint, char32_t next, float scale) const;
 
     std::unique_ptr<Face> face_;
     std::vector<Glyph> glyphs_;  // indexed by codepoint - kFirst
-    Bitmap atlas_;
+    Bitmap sheets_[kSheetCount];
     float bakeSize_ = 0.0f;
     float ascent_ = 0.0f;  // in baked pixels
     float lineHeight_ = 0.0f;

@@ -19,12 +19,13 @@ struct TextLayoutOptions {
 };
 
 // Coordinates: origin at the top-left of the text block, X right, Y down.
-// UVs: into the font atlas, (0,0) at its top-left.
+// UVs: into the font's sheet `sheet`, (0,0) at its top-left.
 struct GlyphQuad {
     glm::vec2 min{0.0f};
     glm::vec2 max{0.0f};
     glm::vec2 uvMin{0.0f};
     glm::vec2 uvMax{0.0f};
+    int sheet = 0;
 };
 
 struct TextLayout {

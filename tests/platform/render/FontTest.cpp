@@ -89,11 +89,15 @@ TEST_F(FontTest, GlyphUvsLieInTheAtlasAndTheAtlasHasInk) {
         EXPECT_GE(g.uvMin.y, 0.0f);
         EXPECT_LE(g.uvMax.y, 1.0f);
     }
-    int inked = 0;
-    for (const Rgba8& p : font_->Atlas().Pixels()) {
-        inked += p.a > 128;
+    EXPECT_EQ(layout.glyphs.front().sheet, 0);
+    EXPECT_EQ(layout.glyphs.back().sheet, 1) << "past ASCII";
+    for (int sheet = 0; sheet < Font::kSheetCount; ++sheet) {
+        int inked = 0;
+        for (const Rgba8& p : font_->Sheet(sheet).Pixels()) {
+            inked += p.a > 128;
+        }
+        EXPECT_GT(inked, 1000) << sheet;
     }
-    EXPECT_GT(inked, 1000);
 }
 
 TEST_F(FontTest, MalformedUtf8AndUnknownCharactersDoNotCrash) {
@@ -124,13 +128,15 @@ TEST_F(FontTest, BakedFontsMatchALoadAndAreTakenOnce) {
     std::unique_ptr<Font> regular = bake.TakeRegular();
     ASSERT_TRUE(bold);
     ASSERT_TRUE(regular);
-    const auto& baked = bold->Atlas().Pixels();
-    const auto& loaded = font_->Atlas().Pixels();
-    ASSERT_EQ(baked.size(), loaded.size());
-    EXPECT_TRUE(
-        std::equal(baked.begin(), baked.end(), loaded.begin(), [](const Rgba8& a, const Rgba8& b) {
-            return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
-        }));
+    for (int sheet = 0; sheet < Font::kSheetCount; ++sheet) {
+        const auto& baked = bold->Sheet(sheet).Pixels();
+        const auto& loaded = font_->Sheet(sheet).Pixels();
+        ASSERT_EQ(baked.size(), loaded.size());
+        EXPECT_TRUE(std::equal(baked.begin(), baked.end(), loaded.begin(),
+                               [](const Rgba8& a, const Rgba8& b) {
+                                   return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+                               }));
+    }
     EXPECT_EQ(bold->Measure("Level 1", 32), font_->Measure("Level 1", 32));
     EXPECT_NE(regular->Measure("Level 1", 32), bold->Measure("Level 1", 32)) << "another face";
     EXPECT_EQ(bake.TakeBold(), nullptr);

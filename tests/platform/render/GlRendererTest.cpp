@@ -10,6 +10,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "platform/render/Font.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/PngFile.h"
 #include "platform/render/Sprites.h"
@@ -116,6 +117,35 @@ TEST_F(GlRendererTest, DrawsABoxUiQuadAndTextWhereTheyBelong) {
     EXPECT_EQ(stats.uiElements, 2);
     // One mesh, one label batch, and the UI in one: the plain quad and the glyphs share a page.
     EXPECT_EQ(stats.drawCalls, 3);
+}
+
+// Text in ASCII brings only a font's first sheet to the GPU; a letter past ASCII brings the
+// second and is drawn from it.
+TEST_F(GlRendererTest, TheSecondGlyphSheetGoesUpOnlyForTextThatNeedsIt) {
+    const std::unique_ptr<Font> font = Font::Load(Font::RegularPath());
+    ASSERT_NE(font, nullptr);
+    auto frameWith = [&](const char* words) {
+        RenderFrame frame = PlainFrame();
+        UiText text;
+        text.text = words;
+        text.font = font.get();
+        text.size = {kWidth, 80};
+        text.fontSize = 56;
+        text.colour = {1, 1, 1, 1};
+        frame.AddUi(text);
+        return frame;
+    };
+    Render(frameWith("Level 1"));
+    EXPECT_EQ(renderer_->Stats().uploads, 1);
+    const Bitmap image = Render(frameWith("\xC3\xA9\xC3\xA9"));
+    EXPECT_EQ(renderer_->Stats().uploads, 1) << "the second sheet";
+    int white = 0;
+    for (int y = 0; y < 80; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            white += image.At(x, y).r > 200;
+        }
+    }
+    EXPECT_GT(white, 100) << "the accented letters are drawn";
 }
 
 // The browser may draw the screen into a framebuffer of fewer pixels, scaled up on display: the

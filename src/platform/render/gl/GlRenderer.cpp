@@ -693,13 +693,18 @@ void GlRenderer::DrawLabels(const RenderFrame& frame, const View& view) {
         if (visible <= 0.0f) {
             continue;
         }
-        const glm::vec4 rect = UseQuadTexture(&font->Atlas());
+        int sheet = 0;
+        glm::vec4 rect = UseQuadTexture(&font->Sheet(sheet));
         const glm::vec4 colour = Premultiply(label.colour) * visible;
         const glm::vec2 half = layout.size * 0.5f;
         auto point = [&](glm::vec2 p) {
             return label.position + view.right * (p.x - half.x) - view.up * (p.y - half.y);
         };
         for (const GlyphQuad& g : layout.glyphs) {
+            if (g.sheet != sheet) {
+                sheet = g.sheet;
+                rect = UseQuadTexture(&font->Sheet(sheet));
+            }
             auto vertex = [&](glm::vec2 p, glm::vec2 uv) {
                 QuadVertex q;
                 q.position = point(p);
@@ -876,9 +881,16 @@ void GlRenderer::AddUiText(const UiText& text) {
     } else if (text.verticalAlign == TextVerticalAlign::Bottom) {
         origin.y += text.size.y - layout.size.y;
     }
-    const glm::vec4 rect = UseQuadTexture(&font->Atlas());
+    int sheet = 0;
+    glm::vec4 rect = UseQuadTexture(&font->Sheet(sheet));
     auto emit = [&](glm::vec2 offset, glm::vec4 colour) {
         for (const GlyphQuad& g : layout.glyphs) {
+            // Asked again at each change of sheet: placing one sheet can move the other (a page
+            // that grew).
+            if (g.sheet != sheet) {
+                sheet = g.sheet;
+                rect = UseQuadTexture(&font->Sheet(sheet));
+            }
             auto vertex = [&](glm::vec2 p, glm::vec2 uv) {
                 QuadVertex q;
                 q.position = glm::vec3(origin + offset + p, 0.0f);
