@@ -105,8 +105,8 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(std::string* error, std::unique_p
     renderer->clampSampler_ = samplers[1];
     glSamplerParameteri(samplers[0], GL_TEXTURE_WRAP_S, GL_REPEAT);
     glSamplerParameteri(samplers[0], GL_TEXTURE_WRAP_T, GL_REPEAT);
-    glSamplerParameteri(samplers[0], GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glSamplerParameteri(samplers[0], GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    renderer->SetMipBlending(true);
     // UI sprites and glyphs sit in atlases or have transparent borders: no mipmaps, so
     // neighbouring glyphs never bleed in.
     glSamplerParameteri(samplers[1], GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -114,6 +114,12 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(std::string* error, std::unique_p
     glSamplerParameteri(samplers[1], GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glSamplerParameteri(samplers[1], GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     return renderer;
+}
+
+void GlRenderer::SetMipBlending(bool on) {
+    mipBlending_ = on;
+    glSamplerParameteri(repeatSampler_, GL_TEXTURE_MIN_FILTER,
+                        on ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
 }
 
 void GlRenderer::Draw(const RenderFrame& frame, int width, int height, int targetWidth,
