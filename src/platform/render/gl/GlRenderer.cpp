@@ -276,6 +276,8 @@ struct DepthDraw {
 // Below this height on screen a draw with a coarse mesh uses it: a 16-sided outline strays from
 // the round one by under a pixel there, and a software rasteriser pays for every triangle.
 constexpr float kSmallPixels = 64.0f;
+// Below this a 10-sided one strays by under a pixel too.
+constexpr float kTinyPixels = 32.0f;
 
 // Opaque draws of one sort key, mesh and texture: one instanced call, nearest first. A draw
 // that covers much of the screen (track, plinth, water) is a group of its own.
@@ -317,9 +319,10 @@ void GlRenderer::DrawMeshes(const RenderFrame& frame, const View& view) {
         }
         const float depth = ViewDepth(view.view, centre);
         const glm::vec4 rect = ScreenRect(draw, view.viewProjection);
-        const Mesh* mesh = draw.smallMesh && (rect.w - rect.y) * 0.5f * view.height < kSmallPixels
-                               ? draw.smallMesh
-                               : draw.mesh;
+        const float pixels = (rect.w - rect.y) * 0.5f * view.height;
+        const Mesh* mesh = draw.tinyMesh && pixels < kTinyPixels     ? draw.tinyMesh
+                           : draw.smallMesh && pixels < kSmallPixels ? draw.smallMesh
+                                                                     : draw.mesh;
         if (draw.shader == ShaderKind::Transparent) {
             transparent.push_back({depth, &draw, mesh});
             continue;
