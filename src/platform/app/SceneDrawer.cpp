@@ -32,6 +32,9 @@ bool SceneDrawer::Attach(gl::GlContext& context, std::string* error, FontBake* f
     // does without: the filter is a full-screen pass, and there one costs about as much as the
     // whole scene (bench_render: 18 -> 38 ms a frame on two cores).
     renderer_->SetEdgeSmoothing(!context.Multisampled() && !context.IsSoftware());
+    // Trilinear filtering doubles the price of the track's texture there (bench_level_window:
+    // about 6 % of a frame), for a change of at most a few levels of brightness.
+    renderer_->SetMipBlending(!context.IsSoftware());
     context_ = &context;
     bridge_ = std::make_unique<SceneRenderer>(renderer_->DefaultFont());
     if (baked) {

@@ -84,6 +84,18 @@ const Mesh* SmallMesh(MeshKind kind) {
     }
 }
 
+// The still coarser shape for a draw a couple of dozen pixels across.
+const Mesh* TinyMesh(MeshKind kind) {
+    switch (kind) {
+        case MeshKind::Sphere:
+            return Mesh::TinySphere().get();
+        case MeshKind::Capsule:
+            return Mesh::TinyCapsule().get();
+        default:
+            return nullptr;
+    }
+}
+
 void AddMesh(const MeshRenderer& renderer, RenderFrame& frame) {
     const Mesh* mesh = renderer.mesh ? renderer.mesh.get() : BuiltInMesh(renderer.meshKind);
     if (!mesh) {
@@ -92,6 +104,7 @@ void AddMesh(const MeshRenderer& renderer, RenderFrame& frame) {
     MeshDraw draw;
     draw.mesh = mesh;
     draw.smallMesh = renderer.mesh ? nullptr : SmallMesh(renderer.meshKind);
+    draw.tinyMesh = renderer.mesh ? nullptr : TinyMesh(renderer.meshKind);
     draw.model = renderer.GetTransform().LocalToWorld();
     ApplyMaterial(renderer, draw);
     frame.meshes.push_back(draw);
@@ -112,6 +125,7 @@ void AddBody(const SkinnedMeshRenderer& renderer, RenderFrame& frame) {
         MeshDraw draw;
         draw.mesh = BuiltInMesh(part.shape);
         draw.smallMesh = SmallMesh(part.shape);
+        draw.tinyMesh = TinyMesh(part.shape);
         draw.model = world * part.local;
         ApplyMaterial(renderer, draw);
         draw.colour = PaintColour(part.paint, draw.colour, trim);

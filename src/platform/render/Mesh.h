@@ -70,6 +70,9 @@ class Mesh {
     // The same shapes with a quarter of the triangles, for draws a few dozen pixels across.
     static std::shared_ptr<const Mesh> CoarseSphere();
     static std::shared_ptr<const Mesh> CoarseCapsule();
+    // With about a third of the coarse ones' triangles, for draws a couple of dozen pixels across.
+    static std::shared_ptr<const Mesh> TinySphere();
+    static std::shared_ptr<const Mesh> TinyCapsule();
     static std::shared_ptr<const Mesh> Cylinder();
     static std::shared_ptr<const Mesh> Quad();
     static std::shared_ptr<const Mesh> Plane();

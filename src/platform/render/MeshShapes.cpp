@@ -196,6 +196,16 @@ std::shared_ptr<const Mesh> Mesh::CoarseSphere() {
     return mesh;
 }
 
+std::shared_ptr<const Mesh> Mesh::TinySphere() {
+    static const std::shared_ptr<const Mesh> mesh = RoundShape(0.5f, 0.0f, 10, 6);
+    return mesh;
+}
+
+std::shared_ptr<const Mesh> Mesh::TinyCapsule() {
+    static const std::shared_ptr<const Mesh> mesh = RoundShape(0.5f, 0.5f, 10, 6);
+    return mesh;
+}
+
 std::shared_ptr<const Mesh> Mesh::CoarseCapsule() {
     static const std::shared_ptr<const Mesh> mesh = RoundShape(0.5f, 0.5f, 16, 8);
     return mesh;

@@ -55,6 +55,8 @@ struct MeshDraw {
     const Mesh* mesh = nullptr;
     // Drawn instead of `mesh` when the draw is small on screen (null: always `mesh`).
     const Mesh* smallMesh = nullptr;
+    // Drawn instead when the draw is smaller still (null: `smallMesh` then).
+    const Mesh* tinyMesh = nullptr;
     glm::mat4 model{1.0f};
     glm::vec4 colour{1.0f};
     const Bitmap* texture = nullptr;

@@ -513,6 +513,30 @@ TEST_F(GlRendererTest, ATriangleWithBentNormalsIsLitAcrossItsFace) {
     EXPECT_GT(Brightness(left), Brightness(right) + 60);
 }
 
+// A round shape is drawn with fewer triangles the smaller it is on screen.
+TEST_F(GlRendererTest, RoundShapesSmallOnScreenDrawTheirCoarserMeshes) {
+    struct Case {
+        float scale;  // of a sphere 5 units ahead, on a screen kHeight pixels tall
+        const Mesh* drawn;
+    };
+    const Case cases[] = {{4.0f, Mesh::Sphere().get()},
+                          {1.0f, Mesh::CoarseSphere().get()},
+                          {0.2f, Mesh::TinySphere().get()}};
+    for (const Case& c : cases) {
+        RenderFrame frame = PlainFrame();
+        MeshDraw draw;
+        draw.mesh = Mesh::Sphere().get();
+        draw.smallMesh = Mesh::CoarseSphere().get();
+        draw.tinyMesh = Mesh::TinySphere().get();
+        draw.model = glm::scale(glm::mat4(1.0f), glm::vec3(c.scale));
+        frame.meshes.push_back(draw);
+        Render(frame);
+        EXPECT_EQ(renderer_->Stats().triangles, static_cast<int>(c.drawn->TriangleCount()))
+            << "scale " << c.scale;
+    }
+    EXPECT_LT(Mesh::TinySphere()->TriangleCount(), Mesh::CoarseSphere()->TriangleCount());
+}
+
 TEST_F(GlRendererTest, RoundShapesAndBoxFacesAreInkedAlongTheirOutlines) {
     RenderFrame frame = PlainFrame({1, 1, 1, 1});
     frame.light.direction = {0, 0, 1};

@@ -45,9 +45,15 @@ void GlQuadBatch::Retarget(GLuint from, GLuint to, float vScale) {
     texture_ = to;
 }
 
+void GlQuadBatch::SetPrograms(GLuint plain, GLuint filling) {
+    plainProgram_ = plain;
+    fillingProgram_ = filling;
+}
+
 void GlQuadBatch::AddQuad(const QuadVertex& a, const QuadVertex& b, const QuadVertex& c,
                           const QuadVertex& d) {
     vertices_.insert(vertices_.end(), {a, b, c, a, c, d});
+    filling_ = filling_ || (a.fill.x > 0.5f && a.fill.y < 1.0f);
 }
 
 void GlQuadBatch::Flush() {
@@ -59,10 +65,12 @@ void GlQuadBatch::Flush() {
     // Orphan the old storage so the driver need not wait for the previous draw.
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(QuadVertex)),
                  vertices_.data(), GL_STREAM_DRAW);
+    glUseProgram(filling_ ? fillingProgram_ : plainProgram_);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture_);
     glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
     vertices_.clear();
+    filling_ = false;
     ++drawCalls_;
 }
 

@@ -32,7 +32,10 @@ class GlQuadBatch {
                  const QuadVertex& d);
     // Pending quads on `from` move to `to`, their v times `vScale` (an atlas page that grew).
     void Retarget(GLuint from, GLuint to, float vScale);
-    // Issues the pending draw (the program and its uniforms must be bound).
+    // The programs Flush draws with: `filling` when a pending quad is partly filled (its fill
+    // method set and the amount below 1), else `plain`. Both need their uniforms set.
+    void SetPrograms(GLuint plain, GLuint filling);
+    // Issues the pending draw.
     void Flush();
 
     // Draw calls issued since the last ResetDrawCalls.
@@ -43,6 +46,9 @@ class GlQuadBatch {
     GLuint vertexArray_ = 0;
     GLuint vertexBuffer_ = 0;
     GLuint texture_ = 0;
+    GLuint plainProgram_ = 0;
+    GLuint fillingProgram_ = 0;
+    bool filling_ = false;  // a pending quad is partly filled
     std::vector<QuadVertex> vertices_;
     int drawCalls_ = 0;
 };

@@ -76,12 +76,16 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(std::string* error, std::unique_p
             }
         }
     }
-    renderer->quadProgram_ = std::make_unique<GlProgram>();
+    for (int filled = 0; filled < 2; ++filled) {
+        auto& program = renderer->quadPrograms_[filled];
+        program = std::make_unique<GlProgram>();
+        built = built &&
+                program->Build("quad", header + "#define FILLED " + std::to_string(filled) + "\n",
+                               kQuadVertexShader, kQuadFragmentShader);
+    }
     renderer->smoothingProgram_ = std::make_unique<GlProgram>();
-    if (!built ||
-        !renderer->quadProgram_->Build("quad", header, kQuadVertexShader, kQuadFragmentShader) ||
-        !renderer->smoothingProgram_->Build("smoothing", header, kFullScreenVertexShader,
-                                            kSmoothingFragmentShader)) {
+    if (!built || !renderer->smoothingProgram_->Build("smoothing", header, kFullScreenVertexShader,
+                                                      kSmoothingFragmentShader)) {
         if (error) {
             *error = "the renderer's shaders do not build (see the log)";
         }
@@ -89,6 +93,8 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(std::string* error, std::unique_p
     }
     renderer->cache_ = std::make_unique<GlResourceCache>();
     renderer->batch_ = std::make_unique<GlQuadBatch>();
+    renderer->batch_->SetPrograms(renderer->quadPrograms_[0]->Id(),
+                                  renderer->quadPrograms_[1]->Id());
     renderer->sceneTarget_ = std::make_unique<GlSceneTarget>();
     glGenVertexArrays(1, &renderer->emptyVertexArray_);
     renderer->defaultFont_ = font ? std::move(font) : Font::Load(Font::BoldPath());
@@ -99,8 +105,8 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(std::string* error, std::unique_p
     renderer->clampSampler_ = samplers[1];
     glSamplerParameteri(samplers[0], GL_TEXTURE_WRAP_S, GL_REPEAT);
     glSamplerParameteri(samplers[0], GL_TEXTURE_WRAP_T, GL_REPEAT);
-    glSamplerParameteri(samplers[0], GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     glSamplerParameteri(samplers[0], GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    renderer->SetMipBlending(true);
     // UI sprites and glyphs sit in atlases or have transparent borders: no mipmaps, so
     // neighbouring glyphs never bleed in.
     glSamplerParameteri(samplers[1], GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -108,6 +114,12 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(std::string* error, std::unique_p
     glSamplerParameteri(samplers[1], GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glSamplerParameteri(samplers[1], GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     return renderer;
+}
+
+void GlRenderer::SetMipBlending(bool on) {
+    mipBlending_ = on;
+    glSamplerParameteri(repeatSampler_, GL_TEXTURE_MIN_FILTER,
+                        on ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
 }
 
 void GlRenderer::Draw(const RenderFrame& frame, int width, int height, int targetWidth,
@@ -264,6 +276,8 @@ struct DepthDraw {
 // Below this height on screen a draw with a coarse mesh uses it: a 16-sided outline strays from
 // the round one by under a pixel there, and a software rasteriser pays for every triangle.
 constexpr float kSmallPixels = 64.0f;
+// Below this a 10-sided one strays by under a pixel too.
+constexpr float kTinyPixels = 32.0f;
 
 // Opaque draws of one sort key, mesh and texture: one instanced call, nearest first. A draw
 // that covers much of the screen (track, plinth, water) is a group of its own.
@@ -305,9 +319,10 @@ void GlRenderer::DrawMeshes(const RenderFrame& frame, const View& view) {
         }
         const float depth = ViewDepth(view.view, centre);
         const glm::vec4 rect = ScreenRect(draw, view.viewProjection);
-        const Mesh* mesh = draw.smallMesh && (rect.w - rect.y) * 0.5f * view.height < kSmallPixels
-                               ? draw.smallMesh
-                               : draw.mesh;
+        const float pixels = (rect.w - rect.y) * 0.5f * view.height;
+        const Mesh* mesh = draw.tinyMesh && pixels < kTinyPixels     ? draw.tinyMesh
+                           : draw.smallMesh && pixels < kSmallPixels ? draw.smallMesh
+                                                                     : draw.mesh;
         if (draw.shader == ShaderKind::Transparent) {
             transparent.push_back({depth, &draw, mesh});
             continue;
@@ -494,10 +509,12 @@ glm::vec4 GlRenderer::UseQuadTexture(const Bitmap* bitmap) {
 }
 
 void GlRenderer::UseQuadProgram(const glm::mat4& viewProjection) {
-    glUseProgram(quadProgram_->Id());
-    glUniformMatrix4fv(quadProgram_->Uniform("uViewProjection"), 1, GL_FALSE,
-                       glm::value_ptr(viewProjection));
-    glUniform1i(quadProgram_->Uniform("uTexture"), 0);
+    for (const auto& program : quadPrograms_) {
+        glUseProgram(program->Id());
+        glUniformMatrix4fv(program->Uniform("uViewProjection"), 1, GL_FALSE,
+                           glm::value_ptr(viewProjection));
+        glUniform1i(program->Uniform("uTexture"), 0);
+    }
     glBindSampler(0, clampSampler_);
 }
 
@@ -789,11 +806,7 @@ void GlRenderer::DrawUi(const RenderFrame& frame, int width, int height) {
     }
     const glm::mat4 projection =
         glm::ortho(0.0f, static_cast<float>(width), static_cast<float>(height), 0.0f, -1.0f, 1.0f);
-    glUseProgram(quadProgram_->Id());
-    glUniformMatrix4fv(quadProgram_->Uniform("uViewProjection"), 1, GL_FALSE,
-                       glm::value_ptr(projection));
-    glUniform1i(quadProgram_->Uniform("uTexture"), 0);
-    glBindSampler(0, clampSampler_);
+    UseQuadProgram(projection);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);

@@ -64,6 +64,13 @@ class GlRenderer {
     void SetEdgeSmoothing(bool on) { edgeSmoothing_ = on; }
     bool EdgeSmoothing() const { return edgeSmoothing_; }
 
+    // Mesh textures blend their two nearest mipmap levels (on, the default) or read the
+    // nearest one only: half the texel reads where a texture is minified, dear on a software
+    // rasteriser, for a difference of a few levels of brightness along the lines where the
+    // level changes.
+    void SetMipBlending(bool on);
+    bool MipBlending() const { return mipBlending_; }
+
     const RenderStats& Stats() const { return stats_; }
     // The bold font used where a text has none; null if it could not be loaded (text is skipped).
     const Font* DefaultFont() const { return defaultFont_.get(); }
@@ -97,11 +104,12 @@ class GlRenderer {
     // need.
     static constexpr int kOutlines = 3;
     std::unique_ptr<GlProgram> meshPrograms_[2][kOutlines][2];
-    std::unique_ptr<GlProgram> quadProgram_;
+    std::unique_ptr<GlProgram> quadPrograms_[2];  // [with partial fills]
     std::unique_ptr<GlProgram> smoothingProgram_;
     std::unique_ptr<GlSceneTarget> sceneTarget_;
     unsigned emptyVertexArray_ = 0;  // the full-screen triangle needs no vertex data
     bool edgeSmoothing_ = false;
+    bool mipBlending_ = true;
     std::unique_ptr<GlResourceCache> cache_;
     std::unique_ptr<GlQuadBatch> batch_;
     std::unique_ptr<Font> defaultFont_;

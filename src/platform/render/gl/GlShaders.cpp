@@ -216,7 +216,8 @@ void main() {
 
 // Quads, glyphs, billboards and ribbons. The vertex colour is premultiplied (alpha 0 adds light).
 // vFill = (method, amount, origin, clockwise); vLocal is the position in the element, (0,0) at
-// its top-left, (1,1) at its bottom-right.
+// its top-left, (1,1) at its bottom-right. FILLED 0 is the program for passes without partial
+// fills: a software rasteriser would work out every fill method for every pixel.
 const char* const kQuadFragmentShader = R"(
 in vec2 vUv;
 in vec2 vLocal;
@@ -224,6 +225,7 @@ in vec4 vColour;
 in vec4 vFill;
 uniform sampler2D uTexture;
 layout(location = 0) out vec4 outColour;
+#if FILLED
 float FillMask() {
     int method = int(vFill.x + 0.5);
     float amount = vFill.y;
@@ -248,8 +250,13 @@ float FillMask() {
     }
     return clamp((amount - t) / max(width, 1e-5) + 0.5, 0.0, 1.0);
 }
+#endif
 void main() {
+#if FILLED
     outColour = texture(uTexture, vUv) * vColour * FillMask();
+#else
+    outColour = texture(uTexture, vUv) * vColour;
+#endif
 }
 )";
 
