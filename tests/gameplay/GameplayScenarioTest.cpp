@@ -101,15 +101,7 @@ TEST_F(GameplayScene, SteeredToEitherLimitTheRunnerStaysOnTheFloorBetweenItsRail
     f.Tap(f.Centre(), 0);
     for (float side : {1.0f, -1.0f}) {
         SCOPED_TRACE(side);
-        // Each drag reaches four units past where the last one ended; a few reach the limit.
-        for (int drag = 0; drag < 4; ++drag) {
-            f.Down(f.Centre());
-            f.Step();
-            f.Move(f.Centre() + platform::Vector2(side * f.engine.ScreenWidth() * 0.4f, 0));
-            f.Step(30);
-            f.Up(f.Centre());
-            f.Step();
-        }
+        f.SteerToTheLimit(side);
         const float x = runner->GetTransform().Position().x;
         EXPECT_NEAR(x, side > 0 ? runner->maxXPos : runner->minXPos, 0.01f);
         const float bodyEdge = std::fabs(x) + 0.5f;

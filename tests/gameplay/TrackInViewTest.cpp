@@ -36,18 +36,6 @@ class TrackInView : public ::testing::TestWithParam<Screen> {
 
     void StartRun() { f.Tap(f.Centre(), 0); }
 
-    // Each drag reaches four units past where the last one ended; a few reach the limit.
-    void SteerToThe(float side) {
-        for (int drag = 0; drag < 4; ++drag) {
-            f.Down(f.Centre());
-            f.Step();
-            f.Move(f.Centre() + platform::Vector2(side * f.engine.ScreenWidth() * 0.4f, 0));
-            f.Step(30);
-            f.Up(f.Centre());
-            f.Step();
-        }
-    }
-
     // The corners of the runner's body and the outer top edges of both rails beside it.
     std::vector<platform::Vector3> RunnerAndRails() {
         std::vector<platform::Vector3> points;
@@ -99,7 +87,7 @@ TEST_P(TrackInView, ARunnerAtEitherLimitAndTheRailsBesideItAreOnScreen) {
     StartRun();
     for (float side : {1.0f, -1.0f}) {
         SCOPED_TRACE(side > 0 ? "right" : "left");
-        SteerToThe(side);
+        f.SteerToTheLimit(side);
         ASSERT_NEAR(runner->GetTransform().Position().x,
                     side > 0 ? runner->maxXPos : runner->minXPos, 0.01f);
         ExpectAllOnScreen();
@@ -108,7 +96,7 @@ TEST_P(TrackInView, ARunnerAtEitherLimitAndTheRailsBesideItAreOnScreen) {
 
 TEST_P(TrackInView, TallerScreensSeeTheTrackAsWideAsANineBySixteenOne) {
     StartRun();
-    SteerToThe(1.0f);
+    f.SteerToTheLimit(1.0f);
     const platform::Camera* camera = platform::Camera::Main(f.engine);
     ASSERT_NE(camera, nullptr);
     auto acrossTheScreen = [&](const platform::Vector3& point) {
@@ -127,7 +115,7 @@ TEST_P(TrackInView, TallerScreensSeeTheTrackAsWideAsANineBySixteenOne) {
 
 TEST_P(TrackInView, ARunnerWhoCrashesAtTheLimitStaysOnScreenWhileItFalls) {
     StartRun();
-    SteerToThe(1.0f);
+    f.SteerToTheLimit(1.0f);
     platform::SceneObject& obstacle = f.engine.CreateObject("Obstacle");
     obstacle.SetTag("Obstacle");
     runner->HandleContact(obstacle);

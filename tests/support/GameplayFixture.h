@@ -69,6 +69,18 @@ class GameplayFixture {
     platform::Vector2 Centre() const {
         return {engine.ScreenWidth() * 0.5f, engine.ScreenHeight() * 0.3f};
     }
+    // Drags the runner to its limit on one side (+1 right, -1 left): each drag reaches four
+    // units past where the last one ended, and four reach the limit from anywhere.
+    void SteerToTheLimit(float side) {
+        for (int drag = 0; drag < 4; ++drag) {
+            Down(Centre());
+            Step();
+            Move(Centre() + platform::Vector2(side * engine.ScreenWidth() * 0.4f, 0));
+            Step(30);
+            Up(Centre());
+            Step();
+        }
+    }
 
     // The services outlive the engine, which may still use them while it shuts down.
     testsupport::TestServices services;
