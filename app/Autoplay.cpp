@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
+#include "app/PlayerHands.h"
 #include "gameplay/Ball.h"
 #include "gameplay/GamePlayControler.h"
 #include "gameplay/JuggleObjects.h"
@@ -23,10 +25,15 @@ namespace {
 // runner towards the next row of its colour and around obstacles and balls of other colours.
 // Where no lane is clear it lines up with a block its ring can break and taps a ball at it for
 // each hit still needed. Holding through the finish fires the ring at the multiplier blocks.
-// It reads the scene to decide but acts only through the pointer.
+// It reads the scene to decide but acts only through the pointer. With a player model, its
+// plans pass through a human's hands (PlayerHands) on their way to the pointer.
 class RunnerBot : public platform::InputSource {
   public:
-    explicit RunnerBot(platform::Engine& engine) : engine_(engine) {}
+    RunnerBot(platform::Engine& engine, const PlayerModel* model) : engine_(engine) {
+        if (model != nullptr && !model->Perfect()) {
+            hands_.emplace(*model, engine.GetRandom().Seed());
+        }
+    }
 
     void Sample(long frameNumber, int width, int height, platform::InputFrame& frame) override {
         const platform::Vector2 anchor{width * 0.5f, height * 0.3f};
@@ -48,6 +55,9 @@ class RunnerBot : public platform::InputSource {
             tapStep_ = 0;
             startTapFrame_ = 0;
             resultTapFrame_ = 0;
+            if (hands_) {
+                hands_->NewAttempt(runner->GetTransform().Position().x);
+            }
         }
         const game::GameControler& state = *bootstrap->gameControler;
         if (state.GameOver() || state.LevelComplete()) {
@@ -66,7 +76,7 @@ class RunnerBot : public platform::InputSource {
             }
             return;
         }
-        const Plan plan = MakePlan(*runner);
+        const Plan plan = hands_ ? hands_->Act(MakePlan(*runner)) : MakePlan(*runner);
         const float h =
             platform::math::Clamp((plan.x - runner->initXPos) / kStickReach, -1.0f, 1.0f);
         const platform::Vector2 steer = anchor + platform::Vector2(h * StickRadiusPixels(), 0.0f);
@@ -133,6 +143,13 @@ class RunnerBot : public platform::InputSource {
             frame.pointerDown = true;
             frame.pointerHeld = true;
             tapStep_ = 2;
+            missedHoldFrames_ = hands_ && hands_->MissesTap() ? kMissedTapFrames : 0;
+            return;
+        }
+        if (missedHoldFrames_ > 0) {
+            // A missed tap: the finger stays down past the tap time, and nothing is fired.
+            --missedHoldFrames_;
+            frame.pointerHeld = true;
             return;
         }
         frame.pointerUp = true;
@@ -160,6 +177,8 @@ class RunnerBot : public platform::InputSource {
     static constexpr float kSideStepDistance = 4.0f;
     // Shots start 3 units ahead of the runner; closer than this a shot starts inside the block.
     static constexpr float kNearestShot = 4.0f;
+    // A press this long (0.27 s) is past the runner's tap time (0.2 s).
+    static constexpr int kMissedTapFrames = 16;
 
     struct Hazard {
         float x;
@@ -170,10 +189,7 @@ class RunnerBot : public platform::InputSource {
         // Touching a block loses the run, a ball of another kind only the ring.
         float penalty = kBlockPenalty;
     };
-    struct Plan {
-        float x;
-        bool fire;
-    };
+    using Plan = BotPlan;
 
     int ShotsOnTheWay(const Hazard& hazard) const {
         int shots = 0;
@@ -297,12 +313,15 @@ class RunnerBot : public platform::InputSource {
     long resultTapFrame_ = 0;
     bool held_ = false;
     int tapStep_ = 0;
+    int missedHoldFrames_ = 0;
+    std::optional<PlayerHands> hands_;
 };
 
 }  // namespace
 
-std::shared_ptr<platform::InputSource> MakeAutoplay(platform::Engine& engine) {
-    return std::make_shared<RunnerBot>(engine);
+std::shared_ptr<platform::InputSource> MakeAutoplay(platform::Engine& engine,
+                                                    const PlayerModel* model) {
+    return std::make_shared<RunnerBot>(engine, model);
 }
 
 }  // namespace scenes

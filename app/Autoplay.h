@@ -1,6 +1,6 @@
 #pragma once
 // The autoplay bot: an input source that plays the game through the pointer only, as a
-// player's finger would.
+// player's finger would, either as well as it can or with a player model's human limits.
 
 #include <memory>
 
@@ -11,6 +11,10 @@ class InputSource;
 
 namespace scenes {
 
-std::shared_ptr<platform::InputSource> MakeAutoplay(platform::Engine& engine);
+struct PlayerModel;
+
+// With no model (or the "perfect" one) the bot plays as well as it can.
+std::shared_ptr<platform::InputSource> MakeAutoplay(platform::Engine& engine,
+                                                    const PlayerModel* model = nullptr);
 
 }  // namespace scenes

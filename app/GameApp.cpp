@@ -9,6 +9,7 @@
 #include <random>
 
 #include "app/Autoplay.h"
+#include "app/PlayerModel.h"
 #include "feedback/Vibration.h"
 #include "platform/app/HeadlessLoop.h"
 #include "platform/app/SceneDrawer.h"
@@ -353,7 +354,15 @@ int RunGame(const AppOptions& given) {
         BringUpProcessObjects(engine);
     }
     if (options.autoplay) {
-        input.source = MakeAutoplay(engine);
+        const PlayerModel* model = nullptr;
+        if (!options.playerModel.empty()) {
+            model = FindPlayerModel(options.playerModel);
+            if (model == nullptr) {
+                return Fail("--autoplay: there is no player model \"" + options.playerModel +
+                            "\" (models: " + PlayerModelNames() + ")");
+            }
+        }
+        input.source = MakeAutoplay(engine, model);
     }
     engine.GetInput().SetSource(input.source);
 

@@ -18,6 +18,7 @@ struct AppOptions {
     std::string recordFile;
     std::string replayFile;
     bool autoplay = false;
+    std::string playerModel;  // with autoplay: a PlayerModel's name; empty is the plain bot
     std::string screenshotFile;
     long screenshotFrame = 0;  // 0 with a screenshot file: the first frame
     bool summary = false;

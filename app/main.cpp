@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/GameApp.h"
+#include "app/PlayerModel.h"
 #include "platform/core/Random.h"
 
 namespace {
@@ -47,7 +48,19 @@ int main(int argc, char** argv) {
     app.add_option("--record", options.recordFile, "Record every frame's input into a replay");
     app.add_option("--replay", options.replayFile, "Play back a recorded replay")
         ->check(CLI::ExistingFile);
-    app.add_flag("--autoplay", options.autoplay, "Let the bot play through the pointer");
+    // Plain --autoplay is the bot at its best; a model name gives it a human's limits.
+    CLI::Option* autoplay =
+        app.add_option("--autoplay", options.playerModel,
+                       "Let the bot play through the pointer, optionally as a player model (" +
+                           scenes::PlayerModelNames() + ")")
+            ->expected(0, 1)
+            ->type_name("[MODEL]")
+            ->check([](const std::string& name) {
+                return scenes::FindPlayerModel(name) != nullptr
+                           ? std::string()
+                           : "there is no player model \"" + name +
+                                 "\" (models: " + scenes::PlayerModelNames() + ")";
+            });
     // Each is useless without the other (a shot of frame 1 is the loading screen), so either
     // alone is refused rather than dropped.
     CLI::Option* screenshot = app.add_option("--screenshot", options.screenshotFile,
@@ -73,6 +86,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "juggle-runner: %s (see --help)\n", e.what());
         return 2;
     }
+    options.autoplay = autoplay->count() > 0;
     if (version) {
         std::printf("juggle-runner %s\n", JR_VERSION);
         return 0;

@@ -90,7 +90,10 @@
   var args = [];
   var downloads = [];
   new URLSearchParams(location.search).forEach(function(value, key) {
-    if (switches.indexOf(key) >= 0) {
+    if (key === 'autoplay' && value !== '' && value !== '0' && value !== 'false' &&
+        value !== '1' && value !== 'true') {
+      args.push('--autoplay=' + value);  // a player model: ?autoplay=casual
+    } else if (switches.indexOf(key) >= 0) {
       if (value !== '0' && value !== 'false') args.push('--' + key);
     } else if (valued.indexOf(key) >= 0) {
       args.push('--' + key + '=' + value);
