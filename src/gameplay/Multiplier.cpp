@@ -81,7 +81,7 @@ void Multiplier::HandleContact(platform::SceneObject& other) {
     if (!gpc) {
         gpc = GetEngine().FindObjectOfType<GamePlayControler>();
     }
-    if (gpc && gpc->gameControler) {
+    if (gpc && gpc->gameControler && !gpc->gameControler->CoinsPaid()) {
         gpc->gameControler->SetMultiplyer(RoundedMultiplier(Value()));
     }
     HitEffects::TapFeedback();

@@ -22,6 +22,7 @@ void GameControler::Initialise() {
     SetEnimyCount(3);
     SetDestroyedEnimyCount(0);
     SetMultiplyer(1);
+    SetCoinsPaid(false);
     SetWinCount(0);
     SetLooseCount(0);
     SetResults(0);

@@ -61,6 +61,10 @@ class GameControler {
     void SetDestroyedEnimyCount(int value) { m_intDestroyedEnimyCount = value; }
     int Multiplyer() const { return m_intMultiplyer; }
     void SetMultiplyer(int value) { m_intMultiplyer = value; }
+    // Set once a result button has paid the coins out: from then on the multiplier is settled,
+    // and shot balls still in flight no longer change it.
+    bool CoinsPaid() const { return m_blnCoinsPaid; }
+    void SetCoinsPaid(bool value) { m_blnCoinsPaid = value; }
     int WinCount() const { return m_intWinCount; }
     void SetWinCount(int value) { m_intWinCount = value; }
     int LooseCount() const { return m_intLooseCount; }
@@ -76,6 +80,7 @@ class GameControler {
     bool m_blnPreGameOver = false;
     bool m_blnPreLevelComplete = false;
     bool m_blnPostStart = false;
+    bool m_blnCoinsPaid = false;
     int m_intScore = 0;
     mutable int m_intHighScore = 0;
     int m_intEnimyCount = 0;

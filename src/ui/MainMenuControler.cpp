@@ -95,6 +95,10 @@ void MainMenuControler::OnUpdate() {
     }
     if (gameControler->LevelComplete() && !levelComplete) {
         LevelCompleteUpdate();
+    } else if (levelComplete) {
+        // Shot balls still in flight when the ring ran empty may hit a block later; the label
+        // follows them until the coins are paid, so it shows what the button pays.
+        ShowMultiplyer();
     }
     const int storedLevel = StaticMethods::GetInt(Constants::s_strCurrentLevelDataString);
     if (storedLevel == 0 || storedLevel == 1) {
@@ -118,8 +122,15 @@ void MainMenuControler::GameOverUpdate() {
     LogLevelEvent(kLevelFailed, gameControler->CurrentLevel(), 0);
 }
 
+void MainMenuControler::ShowMultiplyer() {
+    const std::string text = "x" + std::to_string(gameControler->Multiplyer());
+    if (coinMultiplyerText && coinMultiplyerText->text != text) {
+        SetText(coinMultiplyerText, text);
+    }
+}
+
 void MainMenuControler::LevelCompleteUpdate() {
-    SetText(coinMultiplyerText, "x" + std::to_string(gameControler->Multiplyer()));
+    ShowMultiplyer();
     StartRoutine(_WaitAndEnableDissable(levelCompletePannel, true, waitOffset));
     levelComplete = true;
     // A finished level gives the same haptic as a failed one.

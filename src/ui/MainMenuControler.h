@@ -91,6 +91,8 @@ class MainMenuControler : public platform::Component {
                   float waitTime);
     void GameOverUpdate();
     void LevelCompleteUpdate();
+    // The multiplier label of the level-complete panel, "x" and the game state's multiplier.
+    void ShowMultiplyer();
     void ReportProgression(platform::ProgressionStatus status);
 
     platform::Routine _StartGame();

@@ -60,6 +60,7 @@ void RestartGame::Restart() {
 
     const int balance = gameControler->CoinCount();
     const int payout = Payout(menu.coinCount, gameControler->Multiplyer());
+    gameControler->SetCoinsPaid(true);
     const int newBalance = BalanceAfter(balance, payout);
     menu.UpdateCoins(balance, newBalance, 0.0f);
     gameControler->SetCoinCount(newBalance);
