@@ -8,6 +8,7 @@
 #include "platform/core/RegularFile.h"
 #include "scenes/JsonDocument.h"
 #include "scenes/JsonFields.h"
+#include "scenes/StageLanes.h"
 
 namespace scenes {
 
@@ -171,6 +172,7 @@ bool ParseStage(const std::string& text, const std::string& name, StageData& sta
     ok = ok && Total(top, "ballRows", stage.ballRows, kStageLimits.balls, "balls") &&
          Total(top, "enemyGroups", stage.enemyGroups, kStageLimits.enemies, "enemies");
     ok = ok && ReadProps(top, end, problem, stage.props);
+    ok = ok && CheckRowsLeaveRoom(stage, problem);
     if (!ok) {
         error = name + ": " + problem;
     }

@@ -24,6 +24,7 @@
 //
 // Every field is required and checked for type and range; x lies on the track ([-8, 8]) and
 // every z within the track. Kinds: 0 red, 1 green, 2 blue; obstacle kinds 10+ count every ball.
+// A ball row must end at least 8 units before a block or an enemy group in its lane (StageLanes.h).
 //
 // Props liven a track up; each type has its own fields:
 //   rotating     scenery beside or on the track that turns until the first tap (x may reach

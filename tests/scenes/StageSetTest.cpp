@@ -95,6 +95,68 @@ TEST(StageReading, ListsLongerThanAStageHoldsAreRefusedWithTheLimit) {
         << error;
 }
 
+// A row of five balls from z 10 to 14 down the middle, and what stands ahead of it.
+std::string RowBefore(const std::string& field, const std::string& hazard) {
+    std::string text = StageWith(field, "[" + hazard + "]");
+    const std::string key = "\"ballRows\": []";
+    return text.replace(text.find(key), key.size(),
+                        R"("ballRows": [{"x": 0, "z": 10, "count": 5, "spacing": 1, "kind": 0}])");
+}
+
+std::string Block(float x, float z, float width = 2) {
+    return R"({"x": )" + std::to_string(x) + R"(, "z": )" + std::to_string(z) + R"(, "width": )" +
+           std::to_string(width) + R"(, "strength": 3, "kind": 0, "static": false})";
+}
+
+TEST(StageReading, ABallRowEndsWellBeforeAHazardInItsLane) {
+    const std::string swinging =
+        R"({"type": "oscillating", "z": 20, "width": 2, "magnitude": 4, "frequency": 1,
+            "randomFrequency": false, "minX": -4, "maxX": 4, "obstacle": %s, "strength": 3,
+            "kind": 10})";
+    auto swing = [&](const char* obstacle) {
+        std::string text = swinging;
+        return text.replace(text.find("%s"), 2, obstacle);
+    };
+    const struct {
+        const char* name;
+        std::string text;
+        const char* error;  // empty: the stage is accepted
+    } cases[] = {
+        // The block's near face (z 22) lies 8 units past the last ball (z 14).
+        {"EightUnitsOfRoom", RowBefore("obstacles", Block(0, 22.5f)), ""},
+        {"TooLittleRoom", RowBefore("obstacles", Block(0, 22)),
+         "ballRows[0] ends 7.5 units before obstacles[0] in its lane; a row must end at least 8.0 "
+         "units before"},
+        {"BlockAmidTheRow", RowBefore("obstacles", Block(0, 12)),
+         "ballRows[0] runs into obstacles[0] in its lane"},
+        // The runner is a unit wide: a block whose edge stays half a unit off the row is clear.
+        {"BlockBesideTheLane", RowBefore("obstacles", Block(1.6f, 16)), ""},
+        {"BlockEdgeInTheLane", RowBefore("obstacles", Block(1.4f, 16)),
+         "ballRows[0] ends 1.5 units before obstacles[0]"},
+        {"BlockBehindTheRow", RowBefore("obstacles", Block(0, 8)), ""},
+        // An enemy group's box is 6.5 units deep: from z 20 its near side is at 16.75.
+        {"EnemyGroupAhead", RowBefore("enemyGroups", R"({"x": 2, "z": 20, "count": 5, "kind": 1})"),
+         "ballRows[0] ends 2.8 units before enemyGroups[0] in its lane"},
+        {"EnemyGroupFarAhead",
+         RowBefore("enemyGroups", R"({"x": 0, "z": 26, "count": 5, "kind": 1})"), ""},
+        {"SwingingBlockOverTheLane", RowBefore("props", swing("true")),
+         "ballRows[0] ends 5.5 units before props (oscillating 0) in its lane"},
+        {"SwingingScenery", RowBefore("props", swing("false")), ""},
+    };
+    for (const auto& c : cases) {
+        scenes::StageData stage;
+        std::string error;
+        const bool ok = scenes::ParseStage(c.text, "lanes.json", stage, error);
+        if (std::string(c.error).empty()) {
+            EXPECT_TRUE(ok) << c.name << ": " << error;
+        } else {
+            EXPECT_FALSE(ok) << c.name;
+            EXPECT_EQ(error.rfind(std::string("lanes.json: ") + c.error, 0), 0u)
+                << c.name << ": " << error;
+        }
+    }
+}
+
 TEST(StageReading, WhatStandsInPlaceOfAStageFileIsNamed) {
     TempDir dir;
     fs::create_directory(dir.File("folder.json"));
