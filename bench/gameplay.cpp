@@ -1,5 +1,5 @@
-// Frame cost of the gameplay scene: waiting at the start, mid-run with a 50-ball ring, and a
-// ring of 500 balls.
+// Frame cost of the gameplay scene: waiting at the start, mid-run with a 50-ball ring, and rings
+// of 10 to 2000 balls.
 
 #include <benchmark/benchmark.h>
 
@@ -63,15 +63,26 @@ void BM_GameplayMidRunRing50(benchmark::State& state) {
     Run(state, game);
 }
 
-void BM_GameplayRing500(benchmark::State& state) {
+// A ring of state.range(0) balls; the cost per ball should not grow with the ring.
+void BM_GameplayRing(benchmark::State& state) {
     Game game;
-    game.StartWithRing(500);
+    const int balls = static_cast<int>(state.range(0));
+    game.StartWithRing(balls);
     Run(state, game);
+    state.counters["us_per_ball"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * balls,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 }  // namespace
 
 BENCHMARK(BM_GameplayStart)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_GameplayMidRunRing50)->Unit(benchmark::kMicrosecond)->Iterations(600);
-BENCHMARK(BM_GameplayRing500)->Unit(benchmark::kMicrosecond)->Iterations(300);
+BENCHMARK(BM_GameplayRing)
+    ->Arg(10)
+    ->Arg(100)
+    ->Arg(500)
+    ->Arg(2000)
+    ->Unit(benchmark::kMicrosecond)
+    ->Iterations(300);
 BENCHMARK_MAIN();

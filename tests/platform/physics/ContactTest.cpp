@@ -134,6 +134,49 @@ TEST(Contacts, SolidBodiesMovedByCodeIgnoreEachOtherButTriggersSeeThem) {
     EXPECT_EQ(seen, (std::vector<std::string>{"A", "B"}));
 }
 
+// Solid bodies moved by code sit apart from the rest of the world's bounds: a trigger moving onto
+// one at rest, a dynamic body falling on another, and a ray still find them, and one that goes
+// leaves nothing behind.
+TEST(Contacts, BodiesMovedByCodeAreFoundByWhatMovesOntoThemAndByRays) {
+    Engine engine;
+    SceneObject& post = MakeObject(engine, "Post", {0, 0, 5});
+    AddSphere(post, 0.5f);
+    AddBody(post, true);
+    SceneObject& pad = MakeObject(engine, "Pad", {10, 0, 0});
+    AddBox(pad, {4, 1, 4});
+    AddBody(pad, true);
+    SceneObject& zone = MakeObject(engine, "Zone", {0, 0, 0});
+    AddBox(zone, {1, 1, 1}, true);
+    AddBody(zone, true);
+    auto* zoneLog = zone.AddComponent<ContactLog>();
+    SceneObject& ball = MakeObject(engine, "Ball", {10, 3, 0});
+    AddSphere(ball, 0.5f);
+    AddBody(ball, false);
+    auto* ballLog = ball.AddComponent<ContactLog>();
+    StepFrames(engine, 2);
+
+    for (int i = 1; i <= 50; ++i) {
+        zone.GetTransform().SetPosition({0, 0, 0.1f * static_cast<float>(i)});
+        engine.Step(kFrame);
+    }
+    EXPECT_EQ(zoneLog->triggers, std::vector<std::string>{"Post"});
+    EXPECT_EQ(ballLog->collisions, std::vector<std::string>{"Pad"});
+    EXPECT_NEAR(ball.GetTransform().Position().y, 1.0f, 0.05f) << "the ball rests on the pad";
+
+    Physics& physics = engine.GetModule<Physics>();
+    RaycastHit hit;
+    ASSERT_TRUE(physics.Raycast({0, 0, -5}, {0, 0, 1}, 100, hit));
+    EXPECT_EQ(hit.collider, post.GetComponent<Collider>());
+    ASSERT_TRUE(physics.Raycast({10, 5, 0}, {0, -1, 0}, 100, hit));
+    EXPECT_EQ(hit.collider, ball.GetComponent<Collider>());
+
+    engine.Destroy(&post);
+    engine.Destroy(&zone);
+    StepFrames(engine, 2);
+    EXPECT_FALSE(physics.Raycast({0, 0, -5}, {0, 0, 1}, 100, hit));
+    EXPECT_EQ(physics.BodyCount(), 2u);
+}
+
 // The world keeps a pool of a few hundred contact pairs; pairs past it still begin and report.
 TEST(Contacts, MorePairsThanThePoolAllReport) {
     Engine engine;

@@ -13,6 +13,7 @@
 #include "platform/physics/bullet/BodyBuilder.h"
 #include "platform/physics/bullet/BulletWorld.h"
 #include "platform/physics/bullet/PhysicsEntry.h"
+#include "platform/physics/bullet/SplitBroadphase.h"
 
 namespace platform {
 namespace {
@@ -180,7 +181,7 @@ btDefaultCollisionConstructionInfo PoolSizes() {
 struct Physics::World {
     btDefaultCollisionConfiguration configuration{PoolSizes()};
     btCollisionDispatcher dispatcher{&configuration};
-    btDbvtBroadphase broadphase;
+    SplitBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     BulletWorld world{&dispatcher, &broadphase, &solver, &configuration};
 
