@@ -222,9 +222,10 @@ struct Session {
         int level = preferences.GetInt(game::Constants::s_strCurrentLevelDataString);
         summary["level"] = level == 0 ? 1 : level;
         summary["coins"] = preferences.GetInt(game::Constants::s_strCoinCountDataString);
-        // The last frame's state and the trail through every frame's, to compare runs by.
+        // The state now (after the last frame), to compare runs by; and, when every frame was
+        // hashed (--frame-hashes), the trail through every frame's hash.
+        summary["stateHash"] = platform::HashText(platform::HashSceneState(engine));
         if (const auto* hashes = engine.FindModule<platform::FrameHashes>()) {
-            summary["stateHash"] = platform::HashText(hashes->Last());
             summary["stateTrail"] = platform::HashText(hashes->Trail());
         }
         return summary.dump();
@@ -317,10 +318,10 @@ int RunGame(const AppOptions& given) {
     auto session =
         std::make_shared<Session>(dataDir, seed, options.width, options.height, windowed);
     platform::Engine& engine = session->engine;
-    // The state hash is taken only when asked for: it walks every object each frame.
-    if (options.summary || !options.frameHashesFile.empty()) {
+    // Every frame's state is hashed only when asked for: it walks every object each frame.
+    if (!options.frameHashesFile.empty()) {
         platform::FrameHashes& hashes = engine.GetModule<platform::FrameHashes>();
-        if (!options.frameHashesFile.empty() && !hashes.WriteTo(options.frameHashesFile, error)) {
+        if (!hashes.WriteTo(options.frameHashesFile, error)) {
             return Fail(error);
         }
     }

@@ -72,15 +72,17 @@ TEST(Determinism, AReplayAgreesWithItsRecordingOnEveryFrame) {
 
 TEST(Determinism, ADifferentSeedTakesADifferentCourse) {
     platform::testing::TempDir dir;
-    std::vector<std::string> trails;
+    std::vector<std::string> hashes;
     for (const char* seed : {"1", "2"}) {
         GameRun run = RunGameProcess({"--autoplay", "--seed", seed, "--frames", "120", "--data-dir",
                                       dir.File(seed), "--summary"},
                                      kHeadless, dir.Path());
         ASSERT_EQ(run.exitCode, 0) << run.err;
-        trails.push_back(run.Summary()["stateTrail"]);
+        // Without --frame-hashes the summary has the last frame's hash and no trail.
+        EXPECT_FALSE(run.Summary().contains("stateTrail")) << run.out;
+        hashes.push_back(run.Summary()["stateHash"]);
     }
-    EXPECT_NE(trails[0], trails[1]) << "the hash must see the random state";
+    EXPECT_NE(hashes[0], hashes[1]) << "the hash must see the random state";
 }
 
 }  // namespace

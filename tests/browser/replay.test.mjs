@@ -42,7 +42,7 @@ describe('the browser and the native build', { skip: !built && `no web build in 
     assert.ok(native.ringBalls > 0 && Math.abs(native.runnerX) > 0.1, `the script plays: ${JSON.stringify(native)}`);
 
     const context = await browser.newContext(phoneAtOnePixel);
-    // --summary as the native run has it: it also keeps the state hashes of every frame.
+    // --summary as the native run has it, with the last frame's state hash.
     const { page, problems } = await openGame(context, server.origin, {
       seed: 7,
       frames,
