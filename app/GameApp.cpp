@@ -10,9 +10,10 @@
 
 #include "app/Autoplay.h"
 #include "app/PlayerModel.h"
+#include "content/ShopCatalogue.h"
+#include "content/StageSet.h"
 #include "feedback/Vibration.h"
 #include "platform/app/HeadlessLoop.h"
-#include "platform/app/SceneDrawer.h"
 #include "platform/app/StopSignals.h"
 #include "platform/app/WindowLoop.h"
 #include "platform/audio/CreateAudioDevice.h"
@@ -27,6 +28,7 @@
 #include "platform/input/InputRecorder.h"
 #include "platform/input/ScriptInput.h"
 #include "platform/render/gl/GlContext.h"
+#include "platform/render/gl/SceneDrawer.h"
 #include "platform/services/DataDir.h"
 #include "platform/services/DeviceHaptics.h"
 #include "platform/services/EventLog.h"
@@ -36,8 +38,6 @@
 #include "platform/services/PreferenceFlush.h"
 #include "scenes/ProcessObjects.h"
 #include "scenes/SceneRegistry.h"
-#include "scenes/ShopCatalogue.h"
-#include "scenes/StageSet.h"
 #include "state/Constants.h"
 #include "state/StaticMethods.h"
 

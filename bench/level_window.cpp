@@ -20,11 +20,11 @@
 
 #include "app/Autoplay.h"
 #include "gameplay/GamePlayControler.h"
-#include "platform/app/SceneDrawer.h"
 #include "platform/audio/NullAudioDevice.h"
 #include "platform/core/Assert.h"
 #include "platform/core/Engine.h"
 #include "platform/render/gl/GlContext.h"
+#include "platform/render/gl/SceneDrawer.h"
 #include "platform/services/MemoryPreferenceStore.h"
 #include "scenes/ProcessObjects.h"
 #include "scenes/SceneRegistry.h"

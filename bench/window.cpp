@@ -11,7 +11,6 @@
 #include <memory>
 
 #include "feedback/Vibration.h"
-#include "platform/app/SceneDrawer.h"
 #include "platform/app/SceneRenderer.h"
 #include "platform/audio/NullAudioDevice.h"
 #include "platform/core/Assert.h"
@@ -21,6 +20,7 @@
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/gl/GlContext.h"
+#include "platform/render/gl/SceneDrawer.h"
 #include "platform/services/MemoryPreferenceStore.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "FuzzCheck.h"
-#include "scenes/ShopCatalogue.h"
+#include "content/ShopCatalogue.h"
 
 namespace {
 

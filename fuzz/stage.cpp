@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "FuzzCheck.h"
-#include "scenes/StageFile.h"
-#include "scenes/StageList.h"
+#include "content/StageFile.h"
+#include "content/StageList.h"
 #include "scenes/TrackPieces.h"
 
 namespace {

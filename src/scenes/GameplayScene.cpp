@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "content/StageSet.h"
 #include "gameplay/BallPalette.h"
 #include "gameplay/CameraControler.h"
 #include "gameplay/GamePlayControler.h"
@@ -30,7 +31,6 @@
 #include "scenes/GameplayTemplates.h"
 #include "scenes/RunnerAnimatorController.h"
 #include "scenes/ShopItems.h"
-#include "scenes/StageSet.h"
 #include "scenes/TrackPieces.h"
 
 namespace scenes {

@@ -1,5 +1,7 @@
 #include "scenes/SceneRegistry.h"
 
+#include "content/ShopCatalogue.h"
+#include "content/StageSet.h"
 #include "platform/core/Assert.h"
 #include "platform/core/AssetRoot.h"
 #include "platform/core/SceneManager.h"
@@ -7,10 +9,8 @@
 #include "scenes/HudLayers.h"
 #include "scenes/HudScene.h"
 #include "scenes/MenuPanels.h"
-#include "scenes/ShopCatalogue.h"
 #include "scenes/ShowroomScene.h"
 #include "scenes/Splatter2DScene.h"
-#include "scenes/StageSet.h"
 #include "scenes/StartupScene.h"
 #include "ui/MainMenuControler.h"
 

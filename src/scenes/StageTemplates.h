@@ -3,8 +3,8 @@
 
 #include <vector>
 
+#include "content/StageFile.h"
 #include "platform/core/Template.h"
-#include "scenes/StageFile.h"
 
 namespace scenes {
 

@@ -16,11 +16,11 @@
 // a tag, an extra component). All pieces are built from templates, so a piece added at scene
 // build time and one instantiated later look and behave the same.
 
+#include "content/PropShape.h"
 #include "platform/core/Math.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Template.h"
 #include "platform/core/Transform.h"
-#include "scenes/PropShape.h"
 
 namespace scenes {
 

@@ -9,7 +9,7 @@
 
 #include "app/ChildGame.h"
 #include "app/GameProcess.h"
-#include "platform/services/TempDir.h"
+#include "support/TempDir.h"
 
 namespace {
 

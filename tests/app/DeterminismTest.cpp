@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/GameProcess.h"
-#include "platform/services/TempDir.h"
+#include "support/TempDir.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstdlib>
 
 #include "gameplay/GamePlayControler.h"
-#include "platform/app/DeviceInputSource.h"
+#include "platform/sdl/DeviceInputSource.h"
 #include "state/GameControler.h"
 #include "support/GameplayFixture.h"
 

@@ -7,10 +7,10 @@
 #include <cstdlib>
 
 #include "gameplay/PlayerControler.h"
-#include "platform/app/SceneDrawer.h"
 #include "platform/render/Camera.h"
 #include "platform/render/PngFile.h"
 #include "platform/render/gl/GlContext.h"
+#include "platform/render/gl/SceneDrawer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"

@@ -15,8 +15,8 @@
 #include "app/ChildGame.h"
 #include "platform/core/Log.h"
 #include "platform/services/FilePreferenceStore.h"
-#include "platform/services/TempDir.h"
 #include "state/Constants.h"
+#include "support/TempDir.h"
 
 namespace {
 

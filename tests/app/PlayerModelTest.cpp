@@ -13,7 +13,7 @@
 #include "gameplay/GamePlayControler.h"
 #include "platform/core/Engine.h"
 #include "platform/core/StateHash.h"
-#include "platform/services/TempDir.h"
+#include "support/TempDir.h"
 #include "state/Constants.h"
 #include "support/GameplayFixture.h"
 

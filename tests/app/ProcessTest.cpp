@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "app/GameProcess.h"
-#include "platform/services/TempDir.h"
+#include "support/TempDir.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "app/GameProcess.h"
-#include "platform/services/TempDir.h"
+#include "support/TempDir.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "app/ChildGame.h"
-#include "platform/services/TempDir.h"
+#include "support/TempDir.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "content/StageFile.h"
 #include "gameplay/Ball.h"
 #include "gameplay/CameraControler.h"
 #include "gameplay/JuggleObjects.h"
@@ -17,7 +18,6 @@
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "scenes/GameplayTemplates.h"
-#include "scenes/StageFile.h"
 #include "scenes/StageTemplates.h"
 #include "support/GameplayFixture.h"
 

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "app/GameProcess.h"
+#include "content/ShopCatalogue.h"
 #include "platform/core/AssetRoot.h"
-#include "platform/services/TempDir.h"
-#include "scenes/ShopCatalogue.h"
 #include "support/JsonList.h"
+#include "support/TempDir.h"
 
 namespace {
 

@@ -9,16 +9,16 @@
 #include <fstream>
 
 #include "app/GameProcess.h"
+#include "content/StageFile.h"
+#include "content/StageList.h"
+#include "content/StageSet.h"
 #include "gameplay/LevelDesigner.h"
 #include "platform/core/AssetRoot.h"
 #include "platform/core/Log.h"
 #include "platform/core/Template.h"
-#include "platform/services/TempDir.h"
-#include "scenes/StageFile.h"
-#include "scenes/StageList.h"
-#include "scenes/StageSet.h"
 #include "support/GameplayFixture.h"
 #include "support/JsonList.h"
+#include "support/TempDir.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include "platform/core/Engine.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/UiTestScene.h"
 #include "support/TestServices.h"
+#include "support/UiTestScene.h"
 
 namespace testsupport {
 

@@ -3,9 +3,9 @@
 
 #include <string>
 
+#include "content/ShopCatalogue.h"
 #include "platform/core/Assert.h"
 #include "platform/core/AssetRoot.h"
-#include "scenes/ShopCatalogue.h"
 
 namespace testsupport {
 

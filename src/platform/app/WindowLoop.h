@@ -49,13 +49,11 @@ struct WindowResult {
     double startupMilliseconds = 0.0;  // process start to the first frame on screen
 };
 
-// Desktop only: runs the frames here, paced, until the run ends.
-WindowResult RunWindow(Engine& engine, const WindowOptions& options);
-
-// Runs the frames and hands the result to `finished` when the run ends. On the desktop that is
-// RunWindow, and `finished` runs before this returns. In the browser this returns at once and
-// the browser calls each frame afterwards, so the engine and all the frames use must outlive
-// this call: let `finished` own them (it is released right after it ran).
+// Runs the frames and hands the result to `finished` when the run ends. On the desktop
+// (desktop/DesktopLoop.cpp) that is RunWindow, and `finished` runs before this returns. In the
+// browser this returns at once and the browser calls each frame afterwards, so the engine and all
+// the frames use must outlive this call: let `finished` own them (it is released right after it
+// ran).
 void StartWindow(Engine& engine, const WindowOptions& options,
                  std::function<void(const WindowResult&)> finished);
 

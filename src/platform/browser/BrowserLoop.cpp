@@ -10,12 +10,12 @@
 #include <string>
 #include <utility>
 
-#include "platform/app/WindowFrames.h"
 #include "platform/app/WindowLoop.h"
 #include "platform/browser/CanvasResolution.h"
 #include "platform/browser/DataFolderSync.h"
 #include "platform/core/Log.h"
 #include "platform/render/gl/GlContext.h"
+#include "platform/sdl/WindowFrames.h"
 
 namespace platform {
 

@@ -4,7 +4,7 @@
 #include <sys/stat.h>
 
 #include "platform/core/Engine.h"
-#include "platform/services/TempDir.h"
+#include "support/TempDir.h"
 
 namespace platform {
 namespace {

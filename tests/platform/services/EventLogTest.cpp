@@ -8,7 +8,7 @@
 #include "platform/services/EventLog.h"
 #include "platform/services/JsonLinesAnalytics.h"
 #include "platform/services/JsonLinesAppEvents.h"
-#include "platform/services/TempDir.h"
+#include "support/TempDir.h"
 
 namespace platform {
 namespace {

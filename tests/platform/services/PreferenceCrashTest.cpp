@@ -13,7 +13,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/services/FilePreferenceStore.h"
-#include "platform/services/TempDir.h"
+#include "support/TempDir.h"
 
 namespace platform {
 namespace {

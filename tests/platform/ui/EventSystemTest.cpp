@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "UiTestScene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Joystick.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "support/UiTestScene.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <cmath>
 #include <limits>
 
-#include "UiTestScene.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Joystick.h"
 #include "platform/ui/RectTransform.h"
+#include "support/UiTestScene.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "UiTestScene.h"
 #include "platform/ui/RectTransform.h"
+#include "support/UiTestScene.h"
 
 namespace {
 

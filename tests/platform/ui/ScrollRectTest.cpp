@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "UiTestScene.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
+#include "support/UiTestScene.h"
 
 namespace {
 

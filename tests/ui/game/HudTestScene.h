@@ -18,12 +18,12 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/UiTestScene.h"
 #include "scenes/HudScene.h"
 #include "state/Constants.h"
 #include "state/StaticMethods.h"
 #include "state/StaticVariables.h"
 #include "support/ScriptedGame.h"
+#include "support/UiTestScene.h"
 #include "ui/MainMenuControler.h"
 
 namespace hudtest {

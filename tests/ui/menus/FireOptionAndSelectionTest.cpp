@@ -3,7 +3,7 @@
 #include "MenuTestScene.h"
 #include "platform/core/SceneManager.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/UiTestScene.h"
+#include "support/UiTestScene.h"
 #include "ui/FireOptionButton.h"
 #include "ui/HealthControler.h"
 #include "ui/PlayerIncreamentButtons.h"

@@ -19,13 +19,13 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/UiTestScene.h"
 #include "scenes/HudScene.h"
 #include "scenes/MenuPanels.h"
 #include "state/StaticMethods.h"
 #include "state/StaticVariables.h"
 #include "support/ScriptedGame.h"
 #include "support/ShippedCatalogue.h"
+#include "support/UiTestScene.h"
 #include "ui/MainMenuControler.h"
 
 namespace menutest {

@@ -13,9 +13,9 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
-#include "platform/ui/UiTestScene.h"
 #include "state/Objects.h"
 #include "state/StaticMethods.h"
+#include "support/UiTestScene.h"
 
 namespace menutest {
 namespace {

@@ -9,13 +9,13 @@
 #include "platform/services/MemoryPreferenceStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/UiTestScene.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/ShopItems.h"
 #include "scenes/ShowroomScene.h"
 #include "state/Objects.h"
 #include "state/StaticMethods.h"
 #include "support/ShippedCatalogue.h"
+#include "support/UiTestScene.h"
 
 namespace menutest {
 namespace {

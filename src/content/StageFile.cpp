@@ -1,14 +1,14 @@
-#include "scenes/StageFile.h"
+#include "content/StageFile.h"
 
 #include "scenes/TrackPieces.h"
 
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "content/JsonDocument.h"
+#include "content/JsonFields.h"
+#include "content/StageLanes.h"
 #include "platform/core/RegularFile.h"
-#include "scenes/JsonDocument.h"
-#include "scenes/JsonFields.h"
-#include "scenes/StageLanes.h"
 
 namespace scenes {
 

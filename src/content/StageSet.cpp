@@ -1,9 +1,9 @@
-#include "scenes/StageSet.h"
+#include "content/StageSet.h"
 
+#include "content/StageFile.h"
+#include "content/StageList.h"
 #include "platform/core/Log.h"
 #include "platform/core/RegularFile.h"
-#include "scenes/StageFile.h"
-#include "scenes/StageList.h"
 #include "scenes/StageTemplates.h"
 
 namespace scenes {

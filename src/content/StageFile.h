@@ -40,7 +40,7 @@
 #include <string>
 #include <vector>
 
-#include "scenes/PropShape.h"
+#include "content/PropShape.h"
 
 namespace scenes {
 

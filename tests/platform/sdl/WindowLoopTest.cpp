@@ -1,7 +1,7 @@
 // The window loop in this process on SDL's offscreen driver: focus loss suspends game time and
 // sound, closing ends the run, F12 and --screenshot write pictures.
 
-#include "platform/app/WindowLoop.h"
+#include "platform/desktop/DesktopLoop.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -13,7 +13,7 @@
 #include "platform/audio/NullAudioDevice.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/services/TempDir.h"
+#include "support/TempDir.h"
 
 namespace platform {
 namespace {

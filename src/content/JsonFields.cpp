@@ -1,4 +1,4 @@
-#include "scenes/JsonFields.h"
+#include "content/JsonFields.h"
 
 #include <cmath>
 #include <sstream>

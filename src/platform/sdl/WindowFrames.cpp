@@ -1,4 +1,4 @@
-#include "platform/app/WindowFrames.h"
+#include "platform/sdl/WindowFrames.h"
 
 #include <SDL.h>
 
@@ -6,14 +6,14 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/app/DeviceInputSource.h"
-#include "platform/app/SceneDrawer.h"
 #include "platform/app/StopSignals.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/render/FontBake.h"
 #include "platform/render/gl/GlContext.h"
+#include "platform/render/gl/SceneDrawer.h"
+#include "platform/sdl/DeviceInputSource.h"
 
 namespace platform {
 

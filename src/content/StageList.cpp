@@ -1,6 +1,6 @@
-#include "scenes/StageList.h"
+#include "content/StageList.h"
 
-#include "scenes/JsonDocument.h"
+#include "content/JsonDocument.h"
 
 namespace scenes {
 

@@ -1,11 +1,11 @@
-#include "scenes/ShopCatalogue.h"
+#include "content/ShopCatalogue.h"
 
 #include <set>
 #include <vector>
 
+#include "content/JsonDocument.h"
+#include "content/JsonFields.h"
 #include "platform/core/RegularFile.h"
-#include "scenes/JsonDocument.h"
-#include "scenes/JsonFields.h"
 
 namespace scenes {
 

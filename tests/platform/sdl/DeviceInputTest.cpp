@@ -1,6 +1,6 @@
 // Device events through SDL's own queue into Input: the mouse and a finger are one pointer.
 
-#include "platform/app/DeviceInputSource.h"
+#include "platform/sdl/DeviceInputSource.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "scenes/JsonDocument.h"
+#include "content/JsonDocument.h"
 
 #include <algorithm>
 

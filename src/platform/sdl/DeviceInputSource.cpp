@@ -1,4 +1,4 @@
-#include "platform/app/DeviceInputSource.h"
+#include "platform/sdl/DeviceInputSource.h"
 
 #include <SDL.h>
 

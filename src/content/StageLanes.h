@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "scenes/StageFile.h"
+#include "content/StageFile.h"
 
 namespace scenes {
 

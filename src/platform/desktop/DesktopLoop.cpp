@@ -1,8 +1,8 @@
-#include "platform/app/WindowLoop.h"
+#include "platform/desktop/DesktopLoop.h"
 
 #include <thread>
 
-#include "platform/app/WindowFrames.h"
+#include "platform/sdl/WindowFrames.h"
 
 namespace platform {
 

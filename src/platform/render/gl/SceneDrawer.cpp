@@ -1,4 +1,4 @@
-#include "platform/app/SceneDrawer.h"
+#include "platform/render/gl/SceneDrawer.h"
 
 #include <chrono>
 

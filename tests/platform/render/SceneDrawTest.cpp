@@ -6,16 +6,15 @@
 
 #include <cstdlib>
 
-#include "platform/app/SceneDrawer.h"
 #include "platform/core/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/PngFile.h"
 #include "platform/render/gl/GlContext.h"
+#include "platform/render/gl/SceneDrawer.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/UiLayout.h"
-#include "support/KeepGlDriversLoaded.h"
 
 namespace platform {
 namespace {

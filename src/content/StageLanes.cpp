@@ -1,4 +1,4 @@
-#include "scenes/StageLanes.h"
+#include "content/StageLanes.h"
 
 #include <algorithm>
 #include <cmath>
