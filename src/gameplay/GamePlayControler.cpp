@@ -56,18 +56,14 @@ void GamePlayControler::OnCreate() {
     });
 }
 
-void GamePlayControler::OnStart() {
-    firstFrame_ = GetTime().frameCount;
-}
-
 void GamePlayControler::OnUpdate() {
-    if (!GetInput().GetMouseButtonDown(0) || GetTime().frameCount == firstFrame_) {
+    if (!GetInput().GetMouseButtonDown(0)) {
         return;
     }
     if (gameStart) {
         return;
     }
-    if (ClickOnUI()) {
+    if (ClickOnUI() || !PressBelongsToGame()) {
         return;
     }
     if (gameControler->Pause()) {
@@ -75,6 +71,11 @@ void GamePlayControler::OnUpdate() {
     }
     gameControler->SetGameStart(true);
     gameStart = true;
+}
+
+bool GamePlayControler::PressBelongsToGame() const {
+    platform::ui::EventSystem* events = platform::ui::EventSystem::Current(GetEngine());
+    return !events || events->PressBelongsToGame();
 }
 
 bool GamePlayControler::ClickOnUI() const {

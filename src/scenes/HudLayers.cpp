@@ -8,6 +8,7 @@
 #include "ui/CartContainer.h"
 #include "ui/MainMenuControler.h"
 #include "ui/PlayerSelectionControler.h"
+#include "ui/ResumeCountdown.h"
 #include "ui/SettingsButton.h"
 #include "ui/SettingsContainer.h"
 #include "ui/SettingsShortcut.h"
@@ -31,9 +32,11 @@ void StackHudLayers(const HudParts& hud, const MenuParts& menus) {
     platform::SceneObject* gameOver = hud.menu ? hud.menu->gameOverPannel.Get() : nullptr;
     platform::SceneObject* complete = hud.menu ? hud.menu->levelCompletePannel.Get() : nullptr;
     platform::SceneObject* curtain = OwnerOf(hud.startOverlay);
+    platform::SceneObject* notice = hud.resume ? hud.resume->tapToContinue.Get() : nullptr;
 
+    // "Tap to continue" covers the HUD's buttons and the menus' but not their panels.
     const std::vector<platform::SceneObject*> bottomToTop = {
-        selection, settings, shop, menus.fireOptions.panel, gameOver, complete, curtain};
+        notice, selection, settings, shop, menus.fireOptions.panel, gameOver, complete, curtain};
     for (platform::SceneObject* layer : bottomToTop) {
         if (layer) {
             layer->GetTransform().SetAsLastSibling();
@@ -44,7 +47,7 @@ void StackHudLayers(const HudParts& hud, const MenuParts& menus) {
     if (hud.menu) {
         auto* steering = hud.menu->Owner().AddComponent<game::SteeringUnderPanels>();
         for (platform::SceneObject* panel :
-             {selection, settings, shop, menus.fireOptions.panel, gameOver, complete}) {
+             {notice, selection, settings, shop, menus.fireOptions.panel, gameOver, complete}) {
             if (panel) {
                 steering->panels.emplace_back(panel);
             }
@@ -55,7 +58,7 @@ void StackHudLayers(const HudParts& hud, const MenuParts& menus) {
     auto* shortcut = gear ? gear->GetComponent<game::SettingsShortcut>() : nullptr;
     if (shortcut) {
         for (platform::SceneObject* blocker :
-             {selection, shop, menus.fireOptions.panel, gameOver, complete, curtain}) {
+             {selection, shop, menus.fireOptions.panel, gameOver, complete}) {
             if (blocker) {
                 shortcut->blockers.emplace_back(blocker);
             }

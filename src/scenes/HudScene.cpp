@@ -20,6 +20,7 @@
 #include "ui/CoinAnimation.h"
 #include "ui/MainMenuControler.h"
 #include "ui/RestartGame.h"
+#include "ui/ResumeCountdown.h"
 #include "ui/SkipLevelButton.h"
 #include "ui/StartGame.h"
 #include "ui/UiTheme.h"
@@ -235,18 +236,11 @@ ResultPanel BuildResultPanel(SceneObject& canvas, const std::string& name, const
     return result;
 }
 
-// Two halves closing the view at first; they shrink away from the centre. While it is up the
-// buttons under it do not act: a clear band over the top of the screen, where all of them
-// sit, takes their presses. Below it a press reaches the track and its steering stick.
+// Two halves closing the view at first; they shrink away from the centre. They catch no
+// presses: the buttons under them work from the first frame on, and a press below them reaches
+// the track and its steering stick.
 game::StartGame* BuildStartOverlay(SceneObject& canvas) {
     SceneObject& overlay = layout::CreateStretched(canvas, "StartOverlay");
-    const float bandHeight = -kRightColumnY[2] + 100.0f;
-    layout::AddImage(layout::CreateChild(overlay, "ButtonGuard",
-                                         {.anchorMin = {0.0f, 1.0f},
-                                          .anchorMax = {1.0f, 1.0f},
-                                          .sizeDelta = {0.0f, bandHeight},
-                                          .pivot = {0.5f, 1.0f}}),
-                     platform::colors::clear);
     auto half = [&overlay](const std::string& name, int origin) -> ui::Image& {
         ui::Image& image = kit::Decoration(layout::CreateStretched(overlay, name), theme::kCurtain);
         image.type = ui::ImageType::Filled;
@@ -259,6 +253,21 @@ game::StartGame* BuildStartOverlay(SceneObject& canvas) {
     start->image01 = &half("Left", ui::kFillOriginLeft);
     start->image02 = &half("Right", ui::kFillOriginRight);
     return start;
+}
+
+// "Tap to continue" over the whole screen, and the countdown after it, for a run coming back
+// from a pause.
+game::ResumeCountdown* BuildResume(SceneObject& canvas, game::MainMenuControler& menu) {
+    SceneObject& notice = Hidden(layout::CreateStretched(canvas, "TapToContinue"));
+    layout::AddButton(notice, theme::kLightDim);
+    AddBacking(layout::CreateAt(notice, "Backing", kCentre, {680, 130}, {0, 0}), {680, 130}, 65);
+    kit::Label(notice, "Label", "Tap to continue", 80, kCentre, {900, 120}, {0, 0});
+    auto* resume = canvas.AddComponent<game::ResumeCountdown>();
+    resume->tapToContinue = &notice;
+    if (menu.countDownTimerObject) {
+        resume->countDownText = menu.countDownTimerObject->GetComponent<ui::Text>();
+    }
+    return resume;
 }
 
 }  // namespace
@@ -296,6 +305,7 @@ HudParts BuildHud(SceneObject& slot) {
     parts.levelCompleteButton = complete.button;
 
     BuildPayoutLines(*menu);
+    parts.resume = BuildResume(slot, *menu);
     parts.startOverlay = BuildStartOverlay(slot);
     return parts;
 }

@@ -2,7 +2,8 @@
 // The HUD of a gameplay scene: the level texts and the five progress markers at the top, the coin
 // balance with its coin icon (the object tagged "CoinContainer"), the score, the start-up group
 // with its instructions, the skip button with its price, the two result panels with their coin
-// counters, multiplier label and buttons, and the start overlay. The
+// counters, multiplier label and buttons, the "Tap to continue" notice with the countdown that
+// resumes a paused run (ResumeCountdown), and the start overlay. The
 // scene brings its own event system.
 //
 // The gameplay scene builder makes an empty object for the HUD (its slot, a root of the scene
@@ -18,6 +19,7 @@ class Text;
 namespace game {
 class MainMenuControler;
 class RestartGame;
+class ResumeCountdown;
 class SkipLevelButton;
 class StartGame;
 }  // namespace game
@@ -30,6 +32,7 @@ struct HudParts {
     game::RestartGame* gameOverButton = nullptr;
     game::SkipLevelButton* skipButton = nullptr;
     game::StartGame* startOverlay = nullptr;
+    game::ResumeCountdown* resume = nullptr;
     platform::SceneObject* coinContainer = nullptr;  // tagged "CoinContainer"
     platform::ui::Text* skipPrice = nullptr;
 };

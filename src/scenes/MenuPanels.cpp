@@ -425,9 +425,13 @@ SelectionParts AddSelection(SceneObject& canvas) {
             }
         }
     }
+    ui::Button& showroom = PillButton(*panel, "ShowroomButton", "SHOWROOM", kGreen, {0.5f, 0.0f},
+                                      {400, 130}, {-220, 110});
+    showroom.AddListener(selection, &game::PlayerSelectionControler::CloseSelectionContainer);
+    // Back to the level, which goes on where it was.
     ui::Button& close =
-        PillButton(*panel, "CloseButton", "SHOWROOM", kGreen, {0.5f, 0.0f}, {480, 130}, {0, 110});
-    close.AddListener(selection, &game::PlayerSelectionControler::CloseSelectionContainer);
+        PillButton(*panel, "CloseButton", "CLOSE", kRed, {0.5f, 0.0f}, {400, 130}, {220, 110});
+    close.AddListener(selection, &game::PlayerSelectionControler::ClosePannel);
 
     parts.panel = &selection;
     parts.button->playerSelectionContainer = &overlay;

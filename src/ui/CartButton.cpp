@@ -23,9 +23,7 @@ void CartButton::OpenCartPannel() {
         startup->SetActive(false);
     }
     const platform::Ref<MainMenuControler> hud = MenuHud::Find(GetEngine());
-    if (std::shared_ptr<GameControler> state = MenuHud::GameState(hud)) {
-        state->SetPause(true);
-    }
+    MenuHud::HoldRun(hud);
     MenuHud::TouchFeedback(hud);
 }
 

@@ -44,9 +44,7 @@ void CartContainer::ClosePannel() {
     Owner().SetActive(false);
     // Opening hid the start-up group; it comes back only while the run has not begun.
     std::shared_ptr<GameControler> state = MenuHud::GameState(menuControler);
-    if (state) {
-        state->SetPause(false);
-    }
+    MenuHud::ResumeRun(menuControler);
     if (!state || !state->GameStart()) {
         SetShown(startupContainer, true);
     }

@@ -11,6 +11,7 @@
 #include "state/Constants.h"
 #include "state/StaticMethods.h"
 #include "state/StaticVariables.h"
+#include "ui/RestartGame.h"
 
 namespace game {
 
@@ -111,6 +112,22 @@ void MainMenuControler::OnUpdate() {
         if (instruction02 && instruction02->ActiveSelf()) {
             instruction02->SetActive(false);
         }
+    }
+}
+
+void MainMenuControler::OnApplicationPause(bool paused) {
+    if (!paused || !gameControler) {
+        return;
+    }
+    // The same panel the button would be pressed on: level complete first, as the button does.
+    const Ref<SceneObject>& panel = gameControler->LevelComplete() ? levelCompletePannel
+                                    : gameControler->GameOver()    ? gameOverPannel
+                                                                   : Ref<SceneObject>{};
+    if (!panel) {
+        return;
+    }
+    if (auto* button = panel->GetComponentInChildren<RestartGame>(/*includeInactive=*/true)) {
+        button->StoreResult();
     }
 }
 

@@ -5,6 +5,10 @@
 // ending it plays the end-of-level haptic, reports the result, and after waitOffset seconds opens
 // the matching result panel, whose counter then counts up to the level's coins.
 //
+// When the app goes to the background after the level has ended (its result panel up, or about
+// to come up), it has the panel's button store the level's result at once: a phone may end a
+// background app without warning, and the coins and the advance would be lost with it.
+//
 // It also serves the other menu components: the touch feedback of every menu button
 // (PlayTouchSound), the animated balance counter (UpdateCoins) and the level reports
 // (LogLevelEvent).
@@ -85,6 +89,7 @@ class MainMenuControler : public platform::Component {
 
     void OnStart() override;
     void OnUpdate() override;
+    void OnApplicationPause(bool paused) override;
 
   private:
     void SetCoins(platform::Ref<platform::ui::Text> countText, int minCount, int maxCount,

@@ -4,7 +4,9 @@
 #include "feedback/Vibration.h"
 #include "platform/core/Engine.h"
 #include "state/Constants.h"
+#include "state/GameControler.h"
 #include "state/StaticVariables.h"
+#include "ui/ResumeCountdown.h"
 
 // The HUD arrives from its own branch; until it is there every menu runs as in a scene
 // without a HUD.
@@ -50,6 +52,37 @@ std::shared_ptr<GameControler> MenuHud::GameState(const platform::Ref<MainMenuCo
     (void)hud;
 #endif
     return StaticVariables::gameControler;
+}
+
+namespace {
+
+ResumeCountdown* CountdownOf(const platform::Ref<MainMenuControler>& hud) {
+#if JR_MENUS_HAVE_HUD
+    if (MainMenuControler* menu = hud.Get()) {
+        return menu->GetEngine().FindObjectOfType<ResumeCountdown>();
+    }
+#else
+    (void)hud;
+#endif
+    return nullptr;
+}
+
+}  // namespace
+
+void MenuHud::HoldRun(const platform::Ref<MainMenuControler>& hud) {
+    if (ResumeCountdown* countdown = CountdownOf(hud)) {
+        countdown->Hold();
+    } else if (std::shared_ptr<GameControler> state = GameState(hud)) {
+        state->SetPause(true);
+    }
+}
+
+void MenuHud::ResumeRun(const platform::Ref<MainMenuControler>& hud) {
+    if (ResumeCountdown* countdown = CountdownOf(hud)) {
+        countdown->ResumeAfterMenu();
+    } else if (std::shared_ptr<GameControler> state = GameState(hud)) {
+        state->SetPause(false);
+    }
 }
 
 void MenuHud::ShowBalance(const platform::Ref<MainMenuControler>& hud, int from, int to,

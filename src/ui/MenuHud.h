@@ -27,6 +27,11 @@ class MenuHud {
     static void TouchFeedback(const platform::Ref<MainMenuControler>& hud);
     // The HUD's game state, or the registry's when there is no HUD (or it has none yet).
     static std::shared_ptr<GameControler> GameState(const platform::Ref<MainMenuControler>& hud);
+    // A menu opened: the run holds (the game state's Pause) while it is up.
+    static void HoldRun(const platform::Ref<MainMenuControler>& hud);
+    // The menu that held the run closed: during the run it goes on after the HUD's countdown
+    // (ResumeCountdown); before the first tap, or in a scene without one, the pause ends now.
+    static void ResumeRun(const platform::Ref<MainMenuControler>& hud);
     // The HUD's balance counter from `from` to `to`; nothing without a HUD.
     static void ShowBalance(const platform::Ref<MainMenuControler>& hud, int from, int to,
                             float waitTime);

@@ -22,9 +22,7 @@ void PlayerSelectionButton::ShowSelectionContainer() {
     if (platform::SceneObject* container = playerSelectionContainer.Get()) {
         container->SetActive(true);
     }
-    if (std::shared_ptr<GameControler> state = MenuHud::GameState(MenuHud::Find(GetEngine()))) {
-        state->SetPause(true);
-    }
+    MenuHud::HoldRun(MenuHud::Find(GetEngine()));
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "platform/core/Assert.h"
 #include "platform/core/Engine.h"
 #include "state/StaticMethods.h"
+#include "ui/MenuHud.h"
 
 namespace game {
 
@@ -38,6 +39,13 @@ void PlayerSelectionControler::CloseSelectionContainer() {
     Owner().SetActive(false);
     const bool loading = GetEngine().Scenes().LoadScene(kShowroomScene);
     JR_ASSERT(loading, std::string("scene ") + kShowroomScene);
+}
+
+void PlayerSelectionControler::ClosePannel() {
+    Owner().SetActive(false);
+    const platform::Ref<MainMenuControler> hud = MenuHud::Find(GetEngine());
+    MenuHud::ResumeRun(hud);
+    MenuHud::TouchFeedback(hud);
 }
 
 void PlayerSelectionControler::SelectionButton01() {

@@ -2,8 +2,10 @@
 // The look selection panel: one of two looks for the player and one of two for the enemies,
 // stored under "PlayerGender" and "EnimyGender" (1 or 2; missing reads as 0) and shown as two
 // pairs of images. Element 0 of a pair marks choice 1; any other value shows element 1.
-// Closing the panel loads the showroom scene "Kestrelmoor". The buttons' bindings to the
-// public operations are made by the scene builder.
+// Its showroom button (CloseSelectionContainer) loads the showroom scene "Kestrelmoor"; its
+// close button (ClosePannel) only hides it, and a run it held goes on where it was (after the
+// HUD's countdown). The buttons' bindings to the public operations are made by the scene
+// builder.
 
 #include <array>
 #include <string>
@@ -28,6 +30,7 @@ class PlayerSelectionControler : public platform::Component {
     void UpdateSelection();
     void ShowSelectionContainer();
     void CloseSelectionContainer();
+    void ClosePannel();
     void SelectionButton01();
     void SelectionButton02();
     void SelectionButton03();

@@ -33,37 +33,58 @@ int RestartGame::BalanceAfter(int balance, int payout) {
 
 void RestartGame::OnStart() {
     objButton = GetComponent<platform::ui::Button>();
-    curGame = GetEngine().FindObjectOfType<GamePlayControler>();
-    menuControler = GetEngine().FindObjectOfType<MainMenuControler>();
-    if (curGame) {
-        gameControler = curGame->gameControler;
-    }
+    FindScene();
     if (objButton) {
         objButton->AddListener(*this, &RestartGame::Restart);
     }
 }
 
-void RestartGame::Restart() {
-    if (restartClicked || !gameControler || !menuControler) {
-        return;
+// The bootstrap, its game state and the HUD; StoreResult may come before the first frame.
+bool RestartGame::FindScene() {
+    if (!curGame) {
+        curGame = GetEngine().FindObjectOfType<GamePlayControler>();
     }
-    MainMenuControler& menu = *menuControler;
+    if (!menuControler) {
+        menuControler = GetEngine().FindObjectOfType<MainMenuControler>();
+    }
+    if (curGame && !gameControler) {
+        gameControler = curGame->gameControler;
+    }
+    return gameControler && menuControler;
+}
+
+bool RestartGame::StoreResult() {
+    if (resultStored_ || !FindScene()) {
+        return false;
+    }
+    resultStored_ = true;
     if (gameControler->LevelComplete()) {
         const int level = gameControler->CurrentLevel();
         if (level < std::numeric_limits<int>::max()) {
             gameControler->SetCurrentLevel(level + 1);
         }
+    }
+    balanceBefore_ = gameControler->CoinCount();
+    const int payout = Payout(menuControler->coinCount, gameControler->Multiplyer());
+    gameControler->SetCoinsPaid(true);  // the multiplier is settled from now on
+    balanceAfter_ = BalanceAfter(balanceBefore_, payout);
+    gameControler->SetCoinCount(balanceAfter_);
+    return true;
+}
+
+void RestartGame::Restart() {
+    if (restartClicked || !FindScene()) {
+        return;
+    }
+    MainMenuControler& menu = *menuControler;
+    // Stored already when the app went to the background with this panel up; not twice.
+    StoreResult();
+    if (gameControler->LevelComplete()) {
         ShowCoinAnimation(levelCompleteCoinContainer);
     } else if (gameControler->GameOver() && menu.coinCount >= 1) {
         ShowCoinAnimation(gameOverCoinContainer);
     }
-
-    const int balance = gameControler->CoinCount();
-    const int payout = Payout(menu.coinCount, gameControler->Multiplyer());
-    gameControler->SetCoinsPaid(true);
-    const int newBalance = BalanceAfter(balance, payout);
-    menu.UpdateCoins(balance, newBalance, 0.0f);
-    gameControler->SetCoinCount(newBalance);
+    menu.UpdateCoins(balanceBefore_, balanceAfter_, 0.0f);
     restartClicked = true;
     StartRoutine(_WaitAndLoad(kReloadDelay));
     menu.PlayTouchSound();

@@ -4,6 +4,10 @@
 // balance, stores the next level after a completed one, shows the coin reward animation, reports
 // "Level Restart" and reloads "Brimvale" two seconds later. It acts once per scene load.
 //
+// When the app goes to the background with the level ended (see MainMenuControler), StoreResult
+// stores the same payout and advance at once, so a phone that ends the app then keeps them;
+// the button then pays nothing more and only goes on.
+//
 // The payout saturates: a balance plus coins x multiplier beyond the largest 32-bit balance is
 // stored as that largest balance instead of wrapping round to a negative one.
 
@@ -46,12 +50,21 @@ class RestartGame : public platform::Component {
     // balance + payout, limited to the 32-bit range.
     static int BalanceAfter(int balance, int payout);
 
+    // Stores what the button stores: the payout and, after a completed level, the next level.
+    // Once per scene load, by the button or before it; true when it stored something now.
+    bool StoreResult();
+
     void OnStart() override;
 
   private:
+    bool FindScene();
     void Restart();
     void ShowCoinAnimation(const platform::Ref<platform::SceneObject>& container);
     platform::Routine _WaitAndLoad(float waitTime);
+
+    bool resultStored_ = false;
+    int balanceBefore_ = 0;
+    int balanceAfter_ = 0;
 };
 
 }  // namespace game

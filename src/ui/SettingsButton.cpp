@@ -20,9 +20,7 @@ void SettingsButton::OpenPannel() {
     if (platform::SceneObject* pannel = settingsPannel.Get()) {
         pannel->SetActive(true);
     }
-    if (std::shared_ptr<GameControler> state = MenuHud::GameState(menuControler)) {
-        state->SetPause(true);
-    }
+    MenuHud::HoldRun(menuControler);
     MenuHud::TouchFeedback(MenuHud::Find(GetEngine()));
 }
 

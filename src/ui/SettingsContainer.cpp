@@ -49,9 +49,7 @@ void SettingsContainer::HapticToggle() {
 
 void SettingsContainer::ClosePannel() {
     Owner().SetActive(false);
-    if (std::shared_ptr<GameControler> state = MenuHud::GameState(menuControler)) {
-        state->SetPause(false);
-    }
+    MenuHud::ResumeRun(menuControler);
     MenuHud::TouchFeedback(menuControler);
 }
 

@@ -24,12 +24,16 @@ class ScriptedPointer : public platform::InputSource {
     }
     // The key goes down in the next frame and up in the one after.
     void PressKey(platform::Key key) { pressed_.push_back(key); }
+    // The next frame is the first after the app came back from the background.
+    void ReturnToForeground() { returned_ = true; }
     void Sample(long, int, int, platform::InputFrame& frame) override {
         frame.pointerPresent = true;
         frame.pointerPosition = position_;
         frame.pointerDown = down_;
         frame.pointerUp = up_;
         down_ = up_ = false;
+        frame.returnedToForeground = returned_;
+        returned_ = false;
         frame.keysUp = std::move(released_);
         frame.keysDown = pressed_;
         released_ = std::move(pressed_);
@@ -39,6 +43,7 @@ class ScriptedPointer : public platform::InputSource {
   private:
     bool down_ = false;
     bool up_ = false;
+    bool returned_ = false;
     Vector2 position_{0, 0};
     std::vector<platform::Key> pressed_;
     std::vector<platform::Key> released_;

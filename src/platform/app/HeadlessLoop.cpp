@@ -1,5 +1,6 @@
 #include "platform/app/HeadlessLoop.h"
 
+#include "platform/app/Background.h"
 #include "platform/app/StopSignals.h"
 #include "platform/core/Engine.h"
 
@@ -12,6 +13,9 @@ void RunHeadless(Engine& engine, const HeadlessOptions& options) {
         if (options.afterFrame && !options.afterFrame(engine.FrameCount())) {
             break;
         }
+    }
+    if (StopSignals::Received() != 0) {
+        EnterBackground(engine);  // stopped from outside, as a closed window is
     }
 }
 

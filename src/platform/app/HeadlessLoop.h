@@ -1,6 +1,7 @@
 #pragma once
 // Runs frames without a window at a fixed 1/60 s per frame, so a run is reproducible. A stop
-// signal (see StopSignals) ends the loop after the frame under way.
+// signal (see StopSignals) ends the loop after the frame under way, and the app goes to the
+// background (EnterBackground) as with a closed window.
 
 #include <functional>
 

@@ -4,9 +4,10 @@
 // offers it, and the measured frame time fed to Engine::Step (the engine caps one frame at 1/3 s).
 //
 // - Losing focus or being minimised suspends the game (no frames, so game time stands still)
-//   and pauses the sound; coming back resumes both, without counting the time away.
-// - Closing the window or a stop signal (see StopSignals) ends the loop; the caller saves and
-//   shuts down.
+//   and pauses the sound; coming back resumes both, without counting the time away. The game
+//   hears both (EnterBackground, then Input::ReturnedToForeground in the first frame back).
+// - Closing the window or a stop signal (see StopSignals) ends the loop, the game having heard
+//   it go to the background first; the caller saves and shuts down.
 // - Device input (mouse, touch, keys) drives Input unless a script, replay or bot already does;
 //   a recording or a replay steps a fixed 1/60 s per frame, as headless runs do, so the same
 //   input reaches the same state in a window and without one.

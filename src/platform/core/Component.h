@@ -56,6 +56,9 @@ class Component : public Object {
     virtual void OnFixedUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    // The app went to the background (true) or came back (false); see
+    // Engine::SetApplicationPaused. Between frames, for active and enabled components.
+    virtual void OnApplicationPause(bool /*paused*/) {}
 
     // Contacts, delivered after the physics step that began them.
     virtual void OnTriggerEnter(Collider& /*other*/) {}

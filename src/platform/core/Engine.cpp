@@ -126,6 +126,25 @@ void Engine::RunUpdates() {
     }
 }
 
+void Engine::SetApplicationPaused(bool paused) {
+    if (paused == applicationPaused_) {
+        return;
+    }
+    applicationPaused_ = paused;
+    // Handlers may create or destroy objects: the list is taken first, each entry re-checked.
+    std::vector<Ref<Component>> listeners;
+    for (Component* c : components_) {
+        if (c && !c->destroyed_ && c->enabled_ && c->owner_->activeInHierarchy_) {
+            listeners.emplace_back(c);
+        }
+    }
+    for (Ref<Component>& ref : listeners) {
+        if (Component* c = ref.Get(); c && !c->destroyed_) {
+            c->OnApplicationPause(paused);
+        }
+    }
+}
+
 void Engine::EndOfFrame() {
     if (!delayed_.empty()) {
         auto due = std::stable_partition(delayed_.begin(), delayed_.end(), [&](const auto& d) {

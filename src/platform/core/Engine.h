@@ -46,6 +46,13 @@ class Engine {
     // Runs one whole frame; `realDeltaSeconds` is the measured (or, headless, fixed) frame time.
     void Step(double realDeltaSeconds);
 
+    // The app goes to the background (its page hidden or unloaded, its window unfocused,
+    // minimised or closing, a stop signal) or comes back; called between frames. Active
+    // components hear each change through OnApplicationPause. A paused app may be ended
+    // without another word: what must not be lost is stored when they hear `true`.
+    void SetApplicationPaused(bool paused);
+    bool ApplicationPaused() const { return applicationPaused_; }
+
     Time& GetTime() { return time_; }
     const Time& GetTime() const { return time_; }
     Input& GetInput() { return input_; }
@@ -181,6 +188,7 @@ class Engine {
     int screenWidth_;
     int screenHeight_;
     double fixedAccumulator_ = 0.0;
+    bool applicationPaused_ = false;
 
     std::vector<Component*> components_;
     std::vector<Component*> startQueue_;

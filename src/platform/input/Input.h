@@ -27,6 +27,9 @@ struct InputFrame {
     Vector2 pointerPosition{0, 0};  // pixels, origin bottom left
     std::vector<Key> keysDown;
     std::vector<Key> keysUp;
+    // The app came back to the foreground (a hidden page shown again, a window that got its
+    // focus back or was restored) just before this frame.
+    bool returnedToForeground = false;
 };
 
 // Produces the input of each frame. Implementations: the window's device events, a script,
@@ -64,6 +67,9 @@ class Input {
     // (3 units per second, snapping through zero on a reversal). Unknown names read 0.
     float GetAxis(const std::string& name) const;
     float GetAxisRaw(const std::string& name) const;
+
+    // True in the first frame after the app came back from the background.
+    bool ReturnedToForeground() const { return frame_.returnedToForeground; }
 
     const InputFrame& CurrentFrame() const { return frame_; }
 

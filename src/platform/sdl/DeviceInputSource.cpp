@@ -95,6 +95,7 @@ bool DeviceInputSource::HandleEvent(const SDL_Event& event) {
             } else if (event.type == SDL_MOUSEBUTTONUP && owner_ == Owner::Mouse) {
                 owner_ = Owner::None;
                 PushPointer(Event::Type::Up, at);
+                HandOver();
             }
             return true;
         }
@@ -107,28 +108,13 @@ bool DeviceInputSource::HandleEvent(const SDL_Event& event) {
             return true;
         case SDL_FINGERDOWN:
         case SDL_FINGERUP:
-        case SDL_FINGERMOTION: {
+        case SDL_FINGERMOTION:
             if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) {
                 return false;
             }
-            const Vector2 at = FromNormalised(event.tfinger.x, event.tfinger.y);
-            const long long finger = static_cast<long long>(event.tfinger.fingerId);
-            if (event.type == SDL_FINGERDOWN) {
-                if (owner_ == Owner::None) {
-                    owner_ = Owner::Finger;
-                    finger_ = finger;
-                    PushPointer(Event::Type::Down, at);
-                }
-            } else if (owner_ == Owner::Finger && finger == finger_) {
-                if (event.type == SDL_FINGERUP) {
-                    owner_ = Owner::None;
-                    PushPointer(Event::Type::Up, at);
-                } else {
-                    PushPointer(Event::Type::Move, at);
-                }
-            }
+            HandleFinger(event.type, static_cast<long long>(event.tfinger.fingerId),
+                         FromNormalised(event.tfinger.x, event.tfinger.y));
             return true;
-        }
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
             Key key;
@@ -150,7 +136,46 @@ bool DeviceInputSource::HandleEvent(const SDL_Event& event) {
     }
 }
 
+void DeviceInputSource::HandleFinger(std::uint32_t type, long long finger, Vector2 at) {
+    auto known = std::find_if(fingers_.begin(), fingers_.end(),
+                              [finger](const Finger& f) { return f.id == finger; });
+    if (type == SDL_FINGERUP) {
+        if (known != fingers_.end()) {
+            fingers_.erase(known);
+        }
+        if (owner_ == Owner::Finger && finger == finger_) {
+            owner_ = Owner::None;
+            PushPointer(Event::Type::Up, at);
+            HandOver();
+        }
+        return;
+    }
+    // A motion of a finger never seen going down counts as its going down (SDL does the same).
+    if (known == fingers_.end()) {
+        fingers_.push_back({finger, at});
+    } else {
+        known->position = at;
+    }
+    if (owner_ == Owner::None) {
+        owner_ = Owner::Finger;
+        finger_ = finger;
+        PushPointer(Event::Type::Down, at);
+    } else if (owner_ == Owner::Finger && finger == finger_ && type == SDL_FINGERMOTION) {
+        PushPointer(Event::Type::Move, at);
+    }
+}
+
+void DeviceInputSource::HandOver() {
+    if (owner_ != Owner::None || fingers_.empty()) {
+        return;
+    }
+    owner_ = Owner::Finger;
+    finger_ = fingers_.front().id;
+    PushPointer(Event::Type::Down, fingers_.front().position);
+}
+
 void DeviceInputSource::ReleaseAll() {
+    fingers_.clear();
     if (owner_ != Owner::None) {
         owner_ = Owner::None;
         PushPointer(Event::Type::Up, lastPosition_);
@@ -196,6 +221,8 @@ void DeviceInputSource::Sample(long, int, int, InputFrame& frame) {
         queue_.pop_front();
     }
     frame.pointerPresent = positionKnown_;
+    frame.returnedToForeground = returned_;
+    returned_ = false;
 }
 
 }  // namespace platform

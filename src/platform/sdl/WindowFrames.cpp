@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/app/Background.h"
 #include "platform/app/StopSignals.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/Engine.h"
@@ -60,6 +61,9 @@ class Suspension {
         justResumed_ = !suspend;
         if (audio_) {
             suspend ? audio_->PauseAll() : audio_->ResumeAll();
+        }
+        if (suspend) {
+            EnterBackground(engine_);
         }
         Log::Info(std::string("game ") + (suspend ? "suspended" : "resumed") + " at frame " +
                   std::to_string(engine_.FrameCount()));
@@ -208,6 +212,8 @@ WindowFrames::Outcome WindowFrames::Frame(bool waitWhileSuspended) {
         have = SDL_PollEvent(&event) != 0;
     }
     if (quit || StopSignals::Received() != 0) {
+        // Closed by the player or stopped: the app may be gone before anything else runs.
+        EnterBackground(engine_);
         return Outcome::Over;
     }
     if (s.suspension.Suspended()) {
@@ -216,6 +222,12 @@ WindowFrames::Outcome WindowFrames::Frame(bool waitWhileSuspended) {
     const bool resumed = s.suspension.TakeResumed();
     if (resumed) {
         s.last = Clock::now();
+    }
+    // A frame runs: the app is in the foreground again (also after a page was hidden or left
+    // and shown again without the window hearing of it).
+    if (engine_.ApplicationPaused()) {
+        engine_.SetApplicationPaused(false);
+        device.NoteReturnToForeground();
     }
 
     int windowWidth = 0, windowHeight = 0;

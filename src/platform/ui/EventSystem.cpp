@@ -1,5 +1,6 @@
 #include "platform/ui/EventSystem.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/core/Engine.h"
@@ -35,6 +36,25 @@ SceneObject* FindSelectable(SceneObject* hit) {
         }
     }
     return nullptr;
+}
+
+// A press on nothing, or on a control that hands its presses on to the game (the joystick).
+bool PassesToGame(SceneObject* hit) {
+    if (!hit) {
+        return true;
+    }
+    SceneObject* handler = FindHandler(hit, kPointerDown | kPointerClick | kAnyDrag);
+    if (!handler) {
+        return false;  // a backdrop or a blocker: drawn to catch presses
+    }
+    for (const auto& c : handler->Components()) {
+        auto* ui = dynamic_cast<const UiBehaviour*>(c.get());
+        if (ui && ui->IsActiveAndEnabled() && ui->HandledPointerEvents() != 0 &&
+            !ui->PassesPressesToGame()) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool DragWantsThreshold(const SceneObject& object) {
@@ -127,6 +147,24 @@ void EventSystem::Process() {
     if (frame.pointerUp && pressed_) {
         HandleRelease(position);
     }
+    shown_ = true;
+}
+
+bool EventSystem::EndsADoubleTap() const {
+    const EventSystemModule::Click& last = GetEngine().GetModule<EventSystemModule>().lastClick;
+    if (!last.happened || GetTime().unscaledTime - last.time >= multiClickTime) {
+        return false;
+    }
+    const SceneObject* clicked = last.target.Get();
+    if (clicked && clicked->ActiveInHierarchy()) {
+        return false;
+    }
+    // Where the first tap landed, give or take a fingertip.
+    const Engine& engine = GetEngine();
+    const float slop =
+        kDoubleTapSlop * static_cast<float>(std::min(engine.ScreenWidth(), engine.ScreenHeight()));
+    const Vector2 apart = pointer_.position - last.position;
+    return glm::dot(apart, apart) <= slop * slop;
 }
 
 void EventSystem::HandlePress(const Vector2& position) {
@@ -136,10 +174,19 @@ void EventSystem::HandlePress(const Vector2& position) {
     pointer_.pressPosition = position;
     pointer_.delta = {0, 0};
     pointer_.button = 0;
-    pointer_.eligibleForClick = true;
     pointer_.dragging = false;
     pointer_.rawPointerPress = hit;
 
+    swallowed_ = EndsADoubleTap();
+    pressForGame_ = shown_ && !swallowed_ && PassesToGame(hit);
+    if (swallowed_) {
+        selected_ = nullptr;
+        pointer_.eligibleForClick = false;
+        pointer_.pointerPress = nullptr;
+        pointer_.pointerDrag = nullptr;
+        return;
+    }
+    pointer_.eligibleForClick = true;
     selected_ = FindSelectable(hit);
 
     SceneObject* press = FindHandler(hit, kPointerDown);
@@ -197,6 +244,8 @@ void EventSystem::HandleRelease(const Vector2& position) {
         pointer_.clickCount =
             now - pointer_.clickTime < multiClickTime ? pointer_.clickCount + 1 : 1;
         pointer_.clickTime = now;
+        EventSystemModule::Click& last = GetEngine().GetModule<EventSystemModule>().lastClick;
+        last = {true, now, pointer_.position, press};
         Deliver(press, &Component::OnPointerClick, pointer_);
     }
     if (pointer_.dragging) {

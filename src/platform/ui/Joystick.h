@@ -36,6 +36,7 @@ class Joystick : public UiBehaviour {
 
     unsigned HandledPointerEvents() const override { return kPointerDown | kPointerUp | kAnyDrag; }
     bool IsSelectable() const override { return false; }
+    bool PassesPressesToGame() const override { return true; }
     bool UsesDragThreshold() const override { return false; }
 
     // Lets go as if the finger had lifted: the values return to 0 and the pad hides; that

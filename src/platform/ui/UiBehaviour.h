@@ -33,6 +33,9 @@ class UiBehaviour : public Component {
     virtual bool IsSelectable() const { return (HandledPointerEvents() & kPointerDown) != 0; }
     // False to get drag events from the first movement instead of after the drag threshold.
     virtual bool UsesDragThreshold() const { return true; }
+    // True for a control laid over the game that leaves its presses to the game as well (the
+    // joystick): a press on it still belongs to the game (EventSystem::PressBelongsToGame).
+    virtual bool PassesPressesToGame() const { return false; }
 };
 
 // True when the object carries an active, enabled UiBehaviour that takes any of `events`.

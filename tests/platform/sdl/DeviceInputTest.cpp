@@ -143,6 +143,34 @@ TEST_F(DeviceInputTest, WhileOnePointerIsDownTheOthersAreIgnored) {
     EXPECT_TRUE(In().GetMouseButtonUp(0));
 }
 
+// The finger that steers keeps steering whatever other fingers do; when it lifts while another
+// is down, that one steers at once: the pointer goes up, then down where the other finger is.
+TEST_F(DeviceInputTest, WhenThePointersFingerLiftsAFingerStillDownTakesOverAtOnce) {
+    Frame({Finger(SDL_FINGERDOWN, 0.1f, 0.5f, 7, 1)});
+    ASSERT_TRUE(In().GetMouseButtonDown(0));
+    Frame({Finger(SDL_FINGERDOWN, 0.9f, 0.5f, 7, 3), Finger(SDL_FINGERUP, 0.9f, 0.5f, 7, 3)});
+    Frame({Finger(SDL_FINGERDOWN, 0.8f, 0.5f, 7, 2), Finger(SDL_FINGERMOTION, 0.2f, 0.5f, 7, 1)});
+    EXPECT_FALSE(In().GetMouseButtonUp(0)) << "a second finger's tap changes nothing";
+    EXPECT_NEAR(In().MousePosition().x, 36, 0.5f) << "the first finger steers on";
+    Frame({Finger(SDL_FINGERMOTION, 0.7f, 0.5f, 7, 2)});
+    EXPECT_NEAR(In().MousePosition().x, 36, 0.5f) << "the second finger is not the pointer";
+
+    Frame({Finger(SDL_FINGERUP, 0.2f, 0.5f, 7, 1)});
+    EXPECT_TRUE(In().GetMouseButtonUp(0));
+    Frame({});
+    EXPECT_TRUE(In().GetMouseButtonDown(0)) << "the finger still down takes over";
+    EXPECT_NEAR(In().MousePosition().x, 126, 0.5f);
+    Frame({Finger(SDL_FINGERMOTION, 0.6f, 0.5f, 7, 2)});
+    EXPECT_TRUE(In().GetMouseButton(0));
+    EXPECT_NEAR(In().MousePosition().x, 108, 0.5f) << "and steers";
+    Frame({Finger(SDL_FINGERUP, 0.6f, 0.5f, 7, 2)});
+    EXPECT_TRUE(In().GetMouseButtonUp(0));
+    Frame({});
+    EXPECT_FALSE(In().GetMouseButton(0)) << "every finger is up";
+    Frame({Finger(SDL_FINGERDOWN, 0.5f, 0.5f, 7, 4)});
+    EXPECT_TRUE(In().GetMouseButtonDown(0)) << "the next press is the pointer";
+}
+
 TEST_F(DeviceInputTest, TwoTapsWithinOneFrameAreNotMerged) {
     Frame({Mouse(SDL_MOUSEBUTTONDOWN, 10, 10), Mouse(SDL_MOUSEBUTTONUP, 10, 10),
            Mouse(SDL_MOUSEBUTTONDOWN, 20, 20), Mouse(SDL_MOUSEBUTTONUP, 20, 20)});

@@ -1,7 +1,8 @@
 // What lies on top takes the press: in the real gameplay scene, with the HUD and the menus
-// together, a result panel, an open settings panel or shop and the opening curtain keep the
-// buttons under them from acting; a double tap on the skip button skips one level; a tap that
-// reaches the level before it was ever shown does not start the run.
+// together, a result panel, an open settings panel or shop keep the buttons under them from
+// acting, while the opening curtain lets them act; a double tap on a button that closes its
+// screen acts once and its second tap starts nothing; a tap that reaches the level before it
+// was ever shown does not start the run.
 
 #include <gtest/gtest.h>
 
@@ -132,23 +133,102 @@ TEST(OpenMenuPanels, ClosingTheShopShowsTapToStartOnlyBeforeTheRun) {
     EXPECT_FALSE(scene.Shown("StartupContainer")) << "during the run";
 }
 
-TEST(OpeningCurtain, MenuButtonsUnderItDoNothingUntilItHasOpened) {
-    HudScene hud(hudtest::StoredLevelAndCoins(3, 100));
-    scenes::RegisterGameScenes(hud.engine.Scenes());
-    hud.Start("Brimvale");
-    hud.Frames(2);
-    ASSERT_TRUE(hud.Find("StartOverlay")->ActiveInHierarchy());
-    for (const MenuDoor& door : kDoors) {
-        hud.TapOn(*hud.Find(door.button));
-        EXPECT_FALSE(hud.Find(door.panel)->ActiveInHierarchy()) << door.button;
+// A press belongs to what was under the finger when it went down. The opening curtain covers the
+// first 0.8 s of every level, and of the level Retry loads again: a tap on a menu button under it
+// opens that menu and does not start the run.
+TEST(OpeningCurtain, MenuButtonsUnderItOpenTheirMenusAndNeverStartTheRun) {
+    for (bool afterRetry : {false, true}) {
+        RealScene scene(3, 100);
+        if (afterRetry) {
+            scene.EndRun(false, 0);
+            scene.hud.TapOn(
+                scene.hud.Find("GameOverPannel")->GetTransform().Find("Box/Button")->Object());
+            scene.hud.Frames(125);
+            ASSERT_FALSE(scene.hud.State().GameOver()) << "Retry loaded the level again";
+        } else {
+            scene.hud.Start("Brimvale");
+        }
+        scene.hud.Frames(4);
+        for (const MenuDoor& door : kDoors) {
+            ASSERT_TRUE(scene.Shown("StartOverlay")) << door.button;
+            scene.Tap(door.button);
+            EXPECT_TRUE(scene.Shown(door.panel))
+                << door.button << (afterRetry ? " after Retry" : "");
+            EXPECT_FALSE(scene.hud.State().GameStart()) << door.button;
+            scene.hud.Find(door.panel)->SetActive(false);
+            scene.hud.State().SetPause(false);
+            scene.hud.Frames(2);
+        }
+        scene.hud.Frames(60);
+        scene.hud.TapTrack();
+        EXPECT_TRUE(scene.hud.State().GameStart()) << "a tap on the track starts it";
     }
-    hud.TapOn(*hud.Find("SkipButton"));
-    hud.Frames(60);
-    EXPECT_EQ(hud.StoredInt(Constants::s_strCurrentLevelDataString), 3);
-    ASSERT_FALSE(hud.Find("StartOverlay")->ActiveInHierarchy());
-    hud.TapOn(*hud.Find("SettingsButton"));
-    EXPECT_TRUE(hud.Find("SettingsPannel")->ActiveInHierarchy());
 }
+
+// The second tap of a double tap (70 ms after the first) on a button that closes its panel or
+// leaves its scene lands on the screen that follows: it belongs to the button, reaches nothing
+// there and does not start the run. A tap made a moment later does.
+struct DoubleTap {
+    const char* name;
+    // Brings the button up and returns where it is on the screen.
+    platform::Vector2 (*prepare)(RealScene&);
+    const char* sceneAfter;
+};
+
+void PrintTo(const DoubleTap& d, std::ostream* os) {
+    *os << d.name;
+}
+
+platform::Vector2 CentreOf(const platform::SceneObject& object) {
+    return object.GetComponent<platform::ui::RectTransform>()->WorldRect().Center();
+}
+
+platform::Vector2 InScene(RealScene& scene, const char* sceneName, const char* button) {
+    EXPECT_TRUE(scene.hud.engine.Scenes().LoadSceneNow(sceneName));
+    scene.hud.Frames(60);
+    return CentreOf(*scene.hud.engine.Scenes().ActiveScene().FindByName(button));
+}
+
+platform::Vector2 InPanel(RealScene& scene, const char* opener, const char* panel) {
+    scene.Tap(opener);
+    scene.hud.Frames(30);
+    return CentreOf(scene.hud.Find(panel)->GetTransform().Find("Panel/CloseButton")->Object());
+}
+
+const DoubleTap kDoubleTaps[] = {
+    {"SettingsClose", [](RealScene& s) { return InPanel(s, "SettingsButton", "SettingsPannel"); },
+     "Brimvale"},
+    {"ShopClose", [](RealScene& s) { return InPanel(s, "CartButton", "CartObjectPannel"); },
+     "Brimvale"},
+    {"Skip", [](RealScene& s) { return CentreOf(*s.hud.Find("SkipButton")); }, "MainGamePlay"},
+    {"PlaygroundBack", [](RealScene& s) { return InScene(s, "Splatter2D", "BackButton"); },
+     "Brimvale"},
+    {"ShowroomBack", [](RealScene& s) { return InScene(s, "Kestrelmoor", "BackButton"); },
+     "Brimvale"},
+};
+
+class SecondTapOfADoubleTap : public ::testing::TestWithParam<DoubleTap> {};
+
+TEST_P(SecondTapOfADoubleTap, DoesNotStartTheRunOnTheScreenThatFollows) {
+    RealScene scene(3, 200);
+    const platform::Vector2 at = GetParam().prepare(scene);
+    scene.hud.TapAt(at);
+    scene.hud.Frames(3);
+    scene.hud.TapAt(at);  // 4 frames, 67 ms, after the first
+    scene.hud.Frames(5);
+    ASSERT_EQ(scene.SceneName(), GetParam().sceneAfter);
+    EXPECT_FALSE(scene.hud.State().GameStart());
+    EXPECT_FALSE(scene.hud.State().Pause());
+    EXPECT_EQ(scene.hud.StoredInt(Constants::s_strCurrentLevelDataString),
+              std::string(GetParam().name) == "Skip" ? 4 : 3)
+        << "one skip";
+    scene.hud.Frames(60);
+    scene.hud.TapTrack();
+    EXPECT_TRUE(scene.hud.State().GameStart()) << "a tap of its own starts it";
+}
+
+INSTANTIATE_TEST_SUITE_P(ClosingButtons, SecondTapOfADoubleTap, ::testing::ValuesIn(kDoubleTaps),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SkipDoubleTap, ADoubleTapSkipsOneLevelAndChargesOnce) {
     RealScene scene(3, 200);
@@ -158,12 +238,12 @@ TEST(SkipDoubleTap, ADoubleTapSkipsOneLevelAndChargesOnce) {
     scene.hud.Frames(2);
     EXPECT_EQ(scene.hud.StoredInt(Constants::s_strCurrentLevelDataString), 4);
     EXPECT_EQ(scene.hud.StoredInt(Constants::s_strCoinCountDataString), 150);
-    // A second of frantic tapping: one more skip once the new level has been up a while.
+    // A second of frantic tapping: a skip only once each new level has been up half a second.
     for (int i = 0; i < 60; ++i) {
         scene.Tap("SkipButton");
     }
-    EXPECT_EQ(scene.hud.StoredInt(Constants::s_strCurrentLevelDataString), 5);
-    EXPECT_EQ(scene.hud.StoredInt(Constants::s_strCoinCountDataString), 100);
+    EXPECT_EQ(scene.hud.StoredInt(Constants::s_strCurrentLevelDataString), 6);
+    EXPECT_EQ(scene.hud.StoredInt(Constants::s_strCoinCountDataString), 50);
 }
 
 TEST(LevelAfterLoading, ATapThatReachesTheLevelBeforeItIsShownDoesNotStartTheRun) {
@@ -191,7 +271,7 @@ TEST(LevelAfterLoading, ATapThatReachesTheLevelBeforeItIsShownDoesNotStartTheRun
 struct HeldRun {
     const char* button;
     const char* panel;
-    // The panel's button that goes back to the track (null: it leaves for the showroom).
+    // The panel's button that goes back to the track.
     const char* closeButton;
 };
 
@@ -222,7 +302,7 @@ TEST_P(MenuDuringTheRun, HoldsTheRunnerUntilItIsClosed) {
                             .Find(GetParam().closeButton)
                             ->Object());
         ASSERT_FALSE(scene.Shown(GetParam().panel));
-        scene.hud.Frames(30);
+        scene.hud.Frames(150);  // through the countdown
         EXPECT_GT(runner.Position().z, z) << "the run goes on once the panel is closed";
     }
 }
@@ -231,7 +311,8 @@ INSTANTIATE_TEST_SUITE_P(
     MenuButtons, MenuDuringTheRun,
     ::testing::Values(HeldRun{"SettingsButton", "SettingsPannel", "Panel/CloseButton"},
                       HeldRun{"CartButton", "CartObjectPannel", "Panel/CloseButton"},
-                      HeldRun{"PlayerSelectionButton", "PlayerSelectionPannel", nullptr}),
+                      HeldRun{"PlayerSelectionButton", "PlayerSelectionPannel",
+                              "Panel/CloseButton"}),
     [](const auto& info) { return std::string(info.param.panel); });
 
 // The steering pad under a panel that owns the screen: the finger that was steering when the

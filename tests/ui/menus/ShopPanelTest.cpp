@@ -223,6 +223,10 @@ TEST_F(ShopPanelTest, OwnedItemIsNeverChargedAgain) {
     EXPECT_EQ(world.store.GetInt("CoinCount"), 400);
     EXPECT_EQ(game::Objects("PlayerObject").ObjectIndex(), 0);
     GoToPage(Skins(), 3);
+    // Not the second tap of a double tap on the buy button the purchase hid: a tap of its own.
+    for (int i = 0; i < 20; ++i) {
+        world.Frame();
+    }
     world.TapOn(SelectButton(Skins()));
     EXPECT_EQ(world.store.GetInt("CoinCount"), 400);
     EXPECT_EQ(game::Objects("PlayerObject").ObjectIndex(), 3);
