@@ -12,6 +12,7 @@
 #include "gameplay/Obstacle.h"
 #include "gameplay/PlayerControler.h"
 #include "platform/core/Engine.h"
+#include "platform/input/Input.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"

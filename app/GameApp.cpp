@@ -25,6 +25,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/StateHash.h"
+#include "platform/input/Input.h"
 #include "platform/input/InputRecorder.h"
 #include "platform/input/ScriptInput.h"
 #include "platform/render/gl/GlContext.h"
@@ -38,6 +39,7 @@
 #include "platform/services/PreferenceFlush.h"
 #include "scenes/ProcessObjects.h"
 #include "scenes/SceneRegistry.h"
+#include "scenes/StageTemplates.h"
 #include "state/Constants.h"
 #include "state/StaticMethods.h"
 

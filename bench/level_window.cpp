@@ -23,6 +23,7 @@
 #include "platform/audio/NullAudioDevice.h"
 #include "platform/core/Assert.h"
 #include "platform/core/Engine.h"
+#include "platform/input/Input.h"
 #include "platform/render/gl/GlContext.h"
 #include "platform/render/gl/SceneDrawer.h"
 #include "platform/services/MemoryPreferenceStore.h"

@@ -95,4 +95,14 @@ bool LoadShopCatalogue(const std::string& assetDir, ShopCatalogue& catalogue, st
     return true;
 }
 
+platform::Color BallStyle::KindColor(int ballType) const {
+    if (ballType == 0) {
+        return kinds[0];
+    }
+    if (ballType == 1) {
+        return kinds[1];
+    }
+    return kinds[2];
+}
+
 }  // namespace scenes

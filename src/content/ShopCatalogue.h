@@ -13,10 +13,39 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
-#include "scenes/ShopItems.h"
+#include "platform/core/Math.h"
 
 namespace scenes {
+
+enum class HatKind { None, Cap, TopHat, Crown };
+
+struct RunnerSkin {
+    std::string name;
+    platform::Color body;
+    platform::Color hat;
+    HatKind hatKind;
+    int price;
+    // Trousers, hands' sleeves and fists: a second colour so that skins differ at a glance.
+    platform::Color trim{0, 0, 0, 0};
+};
+
+struct BallStyle {
+    std::string name;
+    // Colours of ball kinds 0, 1 and 2 (red, green and blue in the classic style).
+    platform::Color kinds[3];
+    int price;
+
+    // The colour of a ball of `ballType`: 0 and 1 as given, any other value the third.
+    platform::Color KindColor(int ballType) const;
+};
+
+// Both lists hold at least one item.
+struct ShopCatalogue {
+    std::vector<RunnerSkin> runners;
+    std::vector<BallStyle> balls;
+};
 
 inline constexpr std::size_t kMaxShopItems = 50;
 inline constexpr std::size_t kMaxShopNameLength = 32;

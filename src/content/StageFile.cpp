@@ -1,6 +1,6 @@
 #include "content/StageFile.h"
 
-#include "scenes/TrackPieces.h"
+#include "content/TrackMeasures.h"
 
 #include <cmath>
 #include <nlohmann/json.hpp>

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "scenes/TrackPieces.h"
+#include "content/TrackMeasures.h"
 
 namespace scenes {
 
@@ -23,18 +23,17 @@ struct Hazard {
 
 std::vector<Hazard> HazardsOf(const StageData& stage) {
     std::vector<Hazard> hazards;
-    const float blockDepth = ObstacleSpec{}.size.z;
+    const float blockDepth = kObstacleDepth;
     for (size_t i = 0; i < stage.obstacles.size(); ++i) {
         const StageObstacle& o = stage.obstacles[i];
         hazards.push_back({"obstacles[" + std::to_string(i) + "]", o.x - 0.5f * o.width,
                            o.x + 0.5f * o.width, o.z - 0.5f * blockDepth, o.z + 0.5f * blockDepth});
     }
-    const platform::Vector3 groupBox = EnemyGroupSpec{}.hitBoxSize;
     for (size_t i = 0; i < stage.enemyGroups.size(); ++i) {
         const StageEnemyGroup& g = stage.enemyGroups[i];
-        hazards.push_back({"enemyGroups[" + std::to_string(i) + "]", g.x - 0.5f * groupBox.x,
-                           g.x + 0.5f * groupBox.x, g.z - 0.5f * groupBox.z,
-                           g.z + 0.5f * groupBox.z});
+        hazards.push_back({"enemyGroups[" + std::to_string(i) + "]",
+                           g.x - 0.5f * kEnemyGroupHitWidth, g.x + 0.5f * kEnemyGroupHitWidth,
+                           g.z - 0.5f * kEnemyGroupHitDepth, g.z + 0.5f * kEnemyGroupHitDepth});
     }
     // A swinging block sweeps the stretch between its two extremes.
     for (size_t i = 0; i < stage.props.oscillating.size(); ++i) {

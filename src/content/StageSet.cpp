@@ -1,10 +1,8 @@
 #include "content/StageSet.h"
 
-#include "content/StageFile.h"
 #include "content/StageList.h"
 #include "platform/core/Log.h"
 #include "platform/core/RegularFile.h"
-#include "scenes/StageTemplates.h"
 
 namespace scenes {
 
@@ -21,7 +19,7 @@ std::vector<platform::TemplatePtr> StageSet::Templates() const {
     return templates;
 }
 
-StageSet LoadStageSet(const std::string& assetDir) {
+StageSet ReadStageSet(const std::string& assetDir) {
     StageSet set;
     const std::string folder = assetDir + "/stages/";
     const std::string listPath = folder + "stages.json";
@@ -40,9 +38,9 @@ StageSet LoadStageSet(const std::string& assetDir) {
     for (size_t i = 0; i < files.size(); ++i) {
         StageSlot slot;
         slot.file = files[i];
-        StageData data;
-        if (LoadStageFile(folder + slot.file, data, slot.error)) {
-            slot.stage = MakeStageTemplate(data, "Stage" + std::to_string(i + 1));
+        auto data = std::make_shared<StageData>();
+        if (LoadStageFile(folder + slot.file, *data, slot.error)) {
+            slot.data = std::move(data);
             anyUsable = true;
         } else {
             platform::Log::Error("stage " + std::to_string(i + 1) +

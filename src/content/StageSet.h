@@ -5,17 +5,20 @@
 // level selection passes over (see LevelDesigner); with no usable stage at all the game cannot
 // start.
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "content/StageFile.h"
 #include "platform/core/Template.h"
 
 namespace scenes {
 
 struct StageSlot {
-    std::string file;             // as the list names it
-    platform::TemplatePtr stage;  // null when the file cannot be used
-    std::string error;            // why not
+    std::string file;                       // as the list names it
+    std::shared_ptr<const StageData> data;  // null when the file cannot be used
+    platform::TemplatePtr stage;            // made from `data` by the scenes (LoadStageSet)
+    std::string error;                      // why not
 };
 
 struct StageSet {
@@ -27,7 +30,9 @@ struct StageSet {
     std::vector<platform::TemplatePtr> Templates() const;
 };
 
-// Reads `assetDir`/stages/stages.json and the stages it names. Logs one error per unusable stage.
-[[nodiscard]] StageSet LoadStageSet(const std::string& assetDir);
+// Reads `assetDir`/stages/stages.json and the stages it names, leaving every slot's template
+// null. Logs one error per unusable stage. scenes/StageTemplates.h has LoadStageSet, which makes
+// the templates as well.
+[[nodiscard]] StageSet ReadStageSet(const std::string& assetDir);
 
 }  // namespace scenes

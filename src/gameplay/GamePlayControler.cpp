@@ -10,6 +10,7 @@
 #include "gameplay/LevelDesigner.h"
 #include "gameplay/PlayerControler.h"
 #include "platform/core/Engine.h"
+#include "platform/input/Input.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/UiBehaviour.h"
 #include "state/Objects.h"

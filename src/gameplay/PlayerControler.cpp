@@ -12,6 +12,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/core/Assert.h"
 #include "platform/core/Engine.h"
+#include "platform/input/Input.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"

@@ -1,6 +1,7 @@
 #include "prototype2d/PlayerController.h"
 
 #include "platform/core/Engine.h"
+#include "platform/input/Input.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "prototype2d/SplatSpawn.h"

@@ -1,6 +1,7 @@
 #include "prototype2d/PointerWorld.h"
 
 #include "platform/core/Engine.h"
+#include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 
 namespace game {

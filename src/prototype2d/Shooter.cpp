@@ -1,6 +1,7 @@
 #include "prototype2d/Shooter.h"
 
 #include "platform/core/Engine.h"
+#include "platform/input/Input.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/render/LineRenderer.h"
 #include "prototype2d/PointerWorld.h"

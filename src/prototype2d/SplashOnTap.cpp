@@ -1,6 +1,7 @@
 #include "prototype2d/SplashOnTap.h"
 
 #include "platform/core/Engine.h"
+#include "platform/input/Input.h"
 #include "platform/physics/Physics2D.h"
 #include "prototype2d/PointerWorld.h"
 #include "prototype2d/SplatSpawn.h"

@@ -11,6 +11,7 @@
 #include "scenes/MenuPanels.h"
 #include "scenes/ShowroomScene.h"
 #include "scenes/Splatter2DScene.h"
+#include "scenes/StageTemplates.h"
 #include "scenes/StartupScene.h"
 #include "ui/MainMenuControler.h"
 

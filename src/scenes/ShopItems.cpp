@@ -82,16 +82,6 @@ void DrawHat(platform::SpriteCanvas& canvas, const RunnerSkin& skin, glm::vec2 h
 
 }  // namespace
 
-Color BallStyle::KindColor(int ballType) const {
-    if (ballType == 0) {
-        return kinds[0];
-    }
-    if (ballType == 1) {
-        return kinds[1];
-    }
-    return kinds[2];
-}
-
 int SelectedRunnerSkinIndex(const ShopCatalogue& catalogue) {
     return SelectedIndex(game::Constants::s_strPlayerObjectDataString,
                          static_cast<int>(catalogue.runners.size()));

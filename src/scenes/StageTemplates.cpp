@@ -185,4 +185,15 @@ platform::TemplatePtr MakeStageTemplate(const StageData& stage, const std::strin
     });
 }
 
+StageSet LoadStageSet(const std::string& assetDir) {
+    StageSet set = ReadStageSet(assetDir);
+    for (size_t i = 0; i < set.slots.size(); ++i) {
+        if (set.slots[i].data) {
+            set.slots[i].stage =
+                MakeStageTemplate(*set.slots[i].data, "Stage" + std::to_string(i + 1));
+        }
+    }
+    return set;
+}
+
 }  // namespace scenes

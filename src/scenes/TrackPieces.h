@@ -17,6 +17,7 @@
 // build time and one instantiated later look and behave the same.
 
 #include "content/PropShape.h"
+#include "content/TrackMeasures.h"
 #include "platform/core/Math.h"
 #include "platform/core/SceneObject.h"
 #include "platform/core/Template.h"
@@ -24,14 +25,11 @@
 
 namespace scenes {
 
-// As wide as the runner can steer (x in [-7.5, 7.5]) with its body still on the floor.
-inline constexpr float kTrackHalfWidth = 8.0f;
-
 // A block the runner must not touch; shot balls of its colour kind count its hits down.
 struct ObstacleSpec {
     platform::Vector3 position{0, 0, 0};
     // Width (x), height (y), depth (z).
-    platform::Vector3 size{2.5f, 2.5f, 1.0f};
+    platform::Vector3 size{2.5f, 2.5f, kObstacleDepth};
     // Counted hits it takes before it breaks.
     int strength = 10;
     int colorKind = 0;
@@ -46,7 +44,7 @@ struct EnemyGroupSpec {
     int enemyCount = 10;
     int colorKind = 0;
     // The invisible box that shot balls and the runner meet, around the disc of enemies.
-    platform::Vector3 hitBoxSize{6.5f, 3.0f, 6.5f};
+    platform::Vector3 hitBoxSize{kEnemyGroupHitWidth, 3.0f, kEnemyGroupHitDepth};
 };
 
 // A finish-zone block whose value (baseValue + hits / 10) sets the coin multiplier.

@@ -16,6 +16,7 @@
 #include "gameplay/PlayerControler.h"
 #include "platform/core/Engine.h"
 #include "platform/core/StateHash.h"
+#include "platform/input/Input.h"
 #include "platform/physics/BoxCollider.h"
 #include "state/Constants.h"
 #include "support/GameplayFixture.h"

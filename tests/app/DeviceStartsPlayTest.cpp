@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "gameplay/GamePlayControler.h"
+#include "platform/input/Input.h"
 #include "platform/sdl/DeviceInputSource.h"
 #include "state/GameControler.h"
 #include "support/GameplayFixture.h"

@@ -13,9 +13,10 @@
 #include "gameplay/GamePlayControler.h"
 #include "platform/core/Engine.h"
 #include "platform/core/StateHash.h"
-#include "support/TempDir.h"
+#include "platform/input/Input.h"
 #include "state/Constants.h"
 #include "support/GameplayFixture.h"
+#include "support/TempDir.h"
 
 namespace {
 

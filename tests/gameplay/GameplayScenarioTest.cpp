@@ -17,6 +17,7 @@
 #include "gameplay/PlayerControler.h"
 #include "gameplay/RotateObject.h"
 #include "gameplay/Stage.h"
+#include "platform/input/Input.h"
 #include "state/Constants.h"
 #include "support/GameplayFixture.h"
 #include "support/LevelTest.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Playground.h"
+#include "platform/input/Input.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/physics/Rigidbody2D.h"

@@ -1,6 +1,7 @@
 #include "Playground.h"
 
 #include "gameplay/Splatter.h"
+#include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 

@@ -8,6 +8,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Template.h"
+#include "platform/input/Input.h"
 
 namespace playground {
 

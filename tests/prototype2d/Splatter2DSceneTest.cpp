@@ -4,6 +4,7 @@
 
 #include "Playground.h"
 #include "gameplay/Splatter.h"
+#include "platform/input/Input.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"

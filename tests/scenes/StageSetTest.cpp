@@ -16,6 +16,7 @@
 #include "platform/core/AssetRoot.h"
 #include "platform/core/Log.h"
 #include "platform/core/Template.h"
+#include "scenes/StageTemplates.h"
 #include "support/GameplayFixture.h"
 #include "support/JsonList.h"
 #include "support/TempDir.h"
@@ -125,7 +126,8 @@ TEST(StageReading, ABallRowEndsWellBeforeAHazardInItsLane) {
         // The block's near face (z 22) lies 8 units past the last ball (z 14).
         {"EightUnitsOfRoom", RowBefore("obstacles", Block(0, 22.5f)), ""},
         {"TooLittleRoom", RowBefore("obstacles", Block(0, 22)),
-         "ballRows[0] ends 7.5 units before obstacles[0] in its lane; a row must end at least 8.0 "
+         "ballRows[0] ends 7.5 units before obstacles[0] in its lane; a row must end at least "
+         "8.0 "
          "units before"},
         {"BlockAmidTheRow", RowBefore("obstacles", Block(0, 12)),
          "ballRows[0] runs into obstacles[0] in its lane"},

@@ -9,6 +9,7 @@
 #include "feedback/Vibration.h"
 #include "platform/audio/NullAudioDevice.h"
 #include "platform/core/Engine.h"
+#include "platform/input/Input.h"
 #include "platform/services/MemoryPreferenceStore.h"
 #include "platform/services/RecordingAnalytics.h"
 #include "platform/services/RecordingAppEvents.h"

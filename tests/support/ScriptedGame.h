@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/core/Engine.h"
+#include "platform/input/Input.h"
 #include "platform/ui/RectTransform.h"
 #include "support/TestServices.h"
 #include "support/UiTestScene.h"

@@ -5,12 +5,14 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
+#include "platform/input/Input.h"
 
 namespace platform {
 
 Engine::Engine(EngineConfig config)
     : config_(config),
       random_(config.seed),
+      input_(std::make_unique<Input>()),
       routines_(time_),
       screenWidth_(config.screenWidth),
       screenHeight_(config.screenHeight),
@@ -41,7 +43,7 @@ void Engine::SetScreenSize(int width, int height) {
 //     end-of-frame modules (saving the preferences, when the app registers it).
 void Engine::Step(double realDeltaSeconds) {
     AdvanceTime(realDeltaSeconds);
-    input_.BeginFrame(time_.frameCount, screenWidth_, screenHeight_, time_.unscaledDeltaTime);
+    input_->BeginFrame(time_.frameCount, screenWidth_, screenHeight_, time_.unscaledDeltaTime);
     RunFixedSteps();
     RunPhase(FramePhase::UiEvents);
     RunStarts();

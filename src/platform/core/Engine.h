@@ -26,9 +26,10 @@
 #include "platform/core/Services.h"
 #include "platform/core/Template.h"
 #include "platform/core/Time.h"
-#include "platform/input/Input.h"
 
 namespace platform {
+
+class Input;
 
 struct EngineConfig {
     std::uint32_t seed = 1;
@@ -55,7 +56,7 @@ class Engine {
 
     Time& GetTime() { return time_; }
     const Time& GetTime() const { return time_; }
-    Input& GetInput() { return input_; }
+    Input& GetInput() { return *input_; }
     Random& GetRandom() { return random_; }
     const Random& GetRandom() const { return random_; }
     SceneManager& Scenes() { return scenes_; }
@@ -182,7 +183,8 @@ class Engine {
     EngineConfig config_;
     Time time_;
     Random random_;
-    Input input_;
+    // Held by pointer so that the engine's header does not bring the input layer along.
+    std::unique_ptr<Input> input_;
     RoutineScheduler routines_;
     Services services_;
     int screenWidth_;

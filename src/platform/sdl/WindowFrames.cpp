@@ -11,6 +11,7 @@
 #include "platform/audio/AudioDevice.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/input/Input.h"
 #include "platform/render/FontBake.h"
 #include "platform/render/gl/GlContext.h"
 #include "platform/render/gl/SceneDrawer.h"

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include "platform/core/Engine.h"
+#include "platform/input/Input.h"
 #include "support/TempDir.h"
 
 namespace platform {

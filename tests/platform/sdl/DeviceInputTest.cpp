@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "platform/core/Engine.h"
+#include "platform/input/Input.h"
 
 namespace platform {
 namespace {
