@@ -1,19 +1,56 @@
 # The browser page: index.html (web/shell.html) with index.js, index.wasm and index.data, the
-# stage files, the shop catalogue and the fonts preloaded under /assets, and the icon beside them.
-# web/page.js runs inside the module before main: the loading bar, the flags from the URL, the
-# data folder.
+# stage files, the shop catalogue and the fonts preloaded under /assets; beside them the icons,
+# the web app manifest and sw.js, the offline copy's worker (cmake/WebFinish.cmake, which also
+# writes Brotli and gzip copies of the large files).
+# web/page.js, web/tabs.js and web/storage.js run inside the module before main: the flags from
+# the URL, one tab playing at a time, the data folder.
 set(web ${CMAKE_SOURCE_DIR}/web)
+set(JR_PAGE_SCRIPTS ${web}/page.js ${web}/tabs.js ${web}/storage.js)
 set_target_properties(juggle-runner PROPERTIES OUTPUT_NAME index SUFFIX .html)
+set(pre_js)
+foreach(script IN LISTS JR_PAGE_SCRIPTS)
+  list(APPEND pre_js "SHELL:--pre-js ${script}")
+endforeach()
 target_link_options(juggle-runner PRIVATE
   --shell-file ${web}/shell.html
-  --pre-js ${web}/page.js
+  ${pre_js}
   "SHELL:--preload-file ${JR_ASSET_OUT}@/assets"
   -lidbfs.js
   -sMINIFY_HTML=0
   -sEXPORTED_RUNTIME_METHODS=UTF8ToString)
 set_property(TARGET juggle-runner APPEND PROPERTY LINK_DEPENDS
-  ${web}/shell.html ${web}/page.js ${JR_ASSET_FILES})
+  ${web}/shell.html ${JR_PAGE_SCRIPTS} ${JR_ASSET_FILES})
+
+# The icons: the SVG as it is, and PNGs drawn from it for the manifest and for iOS, whose
+# home-screen icon is square (its corners filled in) since iOS rounds it itself.
+find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+set(page_files ${CMAKE_BINARY_DIR}/icon.svg ${CMAKE_BINARY_DIR}/manifest.webmanifest)
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/icon.svg
   COMMAND ${CMAKE_COMMAND} -E copy ${web}/icon.svg ${CMAKE_BINARY_DIR}/icon.svg
   DEPENDS ${web}/icon.svg VERBATIM)
-add_custom_target(jr_page_icon ALL DEPENDS ${CMAKE_BINARY_DIR}/icon.svg)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/manifest.webmanifest
+  COMMAND ${CMAKE_COMMAND} -E copy ${web}/manifest.webmanifest ${CMAKE_BINARY_DIR}/manifest.webmanifest
+  DEPENDS ${web}/manifest.webmanifest VERBATIM)
+foreach(size 192 512)
+  add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/icon-${size}.png
+    COMMAND ${RSVG_CONVERT} --width=${size} --height=${size} --output=${CMAKE_BINARY_DIR}/icon-${size}.png
+      ${web}/icon.svg
+    DEPENDS ${web}/icon.svg VERBATIM)
+  list(APPEND page_files ${CMAKE_BINARY_DIR}/icon-${size}.png)
+endforeach()
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/apple-touch-icon.png
+  COMMAND ${RSVG_CONVERT} --width=180 --height=180 "--background-color=#3aa0e8"
+    --output=${CMAKE_BINARY_DIR}/apple-touch-icon.png ${web}/icon.svg
+  DEPENDS ${web}/icon.svg VERBATIM)
+list(APPEND page_files ${CMAKE_BINARY_DIR}/apple-touch-icon.png)
+
+# After the link: the compressed copies, the sizes for the loading bar and the worker.
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/sw.js
+  BYPRODUCTS ${CMAKE_BINARY_DIR}/index.js.br ${CMAKE_BINARY_DIR}/index.js.gz
+    ${CMAKE_BINARY_DIR}/index.wasm.br ${CMAKE_BINARY_DIR}/index.wasm.gz
+    ${CMAKE_BINARY_DIR}/index.data.br ${CMAKE_BINARY_DIR}/index.data.gz
+  COMMAND ${CMAKE_COMMAND} -DDIR=${CMAKE_BINARY_DIR} -P ${CMAKE_SOURCE_DIR}/cmake/WebFinish.cmake
+  DEPENDS juggle-runner $<TARGET_FILE:juggle-runner> ${page_files}
+    ${CMAKE_SOURCE_DIR}/cmake/WebFinish.cmake ${web}/sw.js
+  VERBATIM)
+add_custom_target(jr_page_files ALL DEPENDS ${CMAKE_BINARY_DIR}/sw.js ${page_files})

@@ -1,85 +1,61 @@
-// Runs inside the game's script before the game starts (emcc --pre-js): the loading bar, the
-// command-line flags from the URL, the persistent data folder and the hooks for the page's
-// tests. Works with the game's C++ side in src/platform/browser/.
+// Runs inside the game's script before the game starts (emcc --pre-js): the command-line flags
+// from the URL, the game's code from the page's loader (shell.html), the console's levels, and
+// the hooks for the page's tests. tabs.js (one tab plays) and storage.js (the data folder) run
+// after it. Works with the game's C++ side in src/platform/browser/.
 (function() {
   'use strict';
-  var loading = document.getElementById('loading');
-  var fill = document.getElementById('fill');
-  var status = document.getElementById('status');
-  var message = document.getElementById('message');
-
   function showMessage(text) {
-    if (loading) loading.classList.add('hidden');
-    if (message) {
-      message.textContent = text;
-      message.style.display = 'flex';
-    }
+    if (Module.jrShowMessage) Module.jrShowMessage(text);
   }
 
-  // The bar follows both downloads, the game's code (most of the bytes) and its data, from the
-  // moment the code's size is known; it never moves back.
-  var downloaded = {};  // what -> {loaded, total} in bytes
-  var shown = 0;
-  function showDownloaded(what, loaded, total) {
-    downloaded[what] = {loaded: loaded, total: Math.max(total, loaded)};
-    if (!downloaded.code) return;
-    var all = 0;
-    var done = 0;
-    Object.keys(downloaded).forEach(function(key) {
-      all += downloaded[key].total;
-      done += downloaded[key].loaded;
-    });
-    shown = Math.max(shown, all > 0 ? Math.min(100, 100 * done / all) : 0);
-    if (fill) fill.style.width = shown + '%';
-  }
+  // Emscripten reports its own steps here; the loader's bar says what the downloads do.
+  Module.setStatus = function() {};
 
-  // Emscripten reports the download of the preloaded data as "... (done/total)".
-  Module.setStatus = function(text) {
-    var parts = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(text || '');
-    if (parts) showDownloaded('data', Number(parts[1]), Number(parts[2]));
-    if (status) status.textContent = parts ? 'Loading…' : (text ? 'Starting…' : status.textContent);
-  };
-
-  // Fetches the game's code with progress for the bar, then compiles it. (Emscripten's own
-  // streaming fetch reports no progress.)
+  // The code the loader compiled while it downloaded; without the loader, fetched here.
   Module.instantiateWasm = function(imports, receiveInstance) {
     var url = typeof wasmBinaryFile === 'string' ? wasmBinaryFile : 'index.wasm';
-    var request = new XMLHttpRequest();
-    request.open('GET', url, true);
-    request.responseType = 'arraybuffer';
-    request.onreadystatechange = function() {
-      var size = Number(request.getResponseHeader('Content-Length'));
-      if (request.readyState === 2 && size > 0) showDownloaded('code', 0, size);
-    };
-    request.onprogress = function(event) {
-      // Without a length (a server compressing on the fly) the bar creeps towards the end.
-      var total = event.lengthComputable ? event.total : event.loaded + 2e6 * Math.exp(-event.loaded / 2e6);
-      showDownloaded('code', event.loaded, total);
-    };
-    request.onerror = function() {
-      abort('the game could not be downloaded (network error)');
-    };
-    request.onload = function() {
-      if (request.status !== 200 && !(request.status === 0 && request.response)) {
-        abort('the game could not be downloaded (HTTP ' + request.status + ')');
-        return;
-      }
-      showDownloaded('code', request.response.byteLength, request.response.byteLength);
-      WebAssembly.instantiate(request.response, imports).then(function(result) {
-        receiveInstance(result.instance, result.module);
-      }, function(error) {
-        abort('the game could not be started (' + error + ')');
+    var code = Module.jrCode || WebAssembly.compileStreaming(fetch(url));
+    code.then(function(module) {
+      return WebAssembly.instantiate(module, imports).then(function(instance) {
+        receiveInstance(instance, module);
       });
-    };
-    request.send();
+    }).catch(function(error) {
+      abort('the game could not be started (' + error + ')');
+    });
     return {};  // the exports come through receiveInstance
-  };
-  Module.onFirstFrame = function() {
-    if (fill) fill.style.width = '100%';
-    if (loading) loading.classList.add('hidden');
   };
   Module.onAbort = function(what) {
     showMessage('Juggle Runner stopped: ' + what + '. Reloading the page starts it again.');
+  };
+
+  // The engine writes "juggle-runner <level> [file:line]: text" lines on standard error; each goes
+  // to the console at its level. Other lines (the command line's) are errors, and the last of
+  // them are what the page shows if the game refuses to start.
+  var refusals = [];
+  var levels = {debug: 'debug', info: 'info', warning: 'warn', error: 'error'};
+  Module.printErr = function(line) {
+    var level = /^juggle-runner (debug|info|warning|error) /.exec(line);
+    if (level) {
+      console[levels[level[1]]](line);
+      if (level[1] === 'error') refuse(line.replace(/^juggle-runner error \[[^\]]*\]: /, ''));
+      return;
+    }
+    console.error(line);
+    // "juggle-runner: --seed: ..." names the flag as the page's query does.
+    refuse(line.replace(/^juggle-runner: /, '').replace(/^--([a-z-]+)/, '?$1').replace(/ \(see --help\)$/, ''));
+  };
+  function refuse(text) {
+    refusals.push(text);
+    if (refusals.length > 3) refusals.shift();
+  }
+  // main() returns at once when the game runs (its frames come from the browser); with a code
+  // other than 0 it refused to start, and says why on the page.
+  Module.quit = function(status, toThrow) {
+    if (status !== 0) {
+      var why = refusals.length ? refusals.join(' ') : 'exit code ' + status;
+      showMessage('Juggle Runner could not start: ' + why);
+    }
+    throw toThrow;
   };
 
   // Flags from the query: ?seed=7&frames=600&autoplay&summary, ?input=URL or ?replay=URL (a
@@ -99,7 +75,7 @@
       args.push('--' + key + '=' + value);
     } else if (fetched.indexOf(key) >= 0) {
       var path = '/tmp/' + key + '.jsonl';
-      downloads.push({url: value, path: path});
+      downloads.push({key: key, url: value, path: path});
       args.push('--' + key + '=' + path);
     } else {
       console.warn('juggle-runner: the URL parameter "' + key + '" is not a flag of the game');
@@ -109,17 +85,6 @@
 
   Module.preRun = Module.preRun || [];
   Module.preRun.push(function() {
-    // The data folder lives in IndexedDB; the game reads it only once it is loaded.
-    FS.mkdir('/data');
-    FS.mount(IDBFS, {}, '/data');
-    addRunDependency('jr-data-folder');
-    FS.syncfs(true, function(error) {
-      if (error) {
-        console.warn('juggle-runner: the saved progress could not be read (' + error +
-                     '); starting afresh');
-      }
-      removeRunDependency('jr-data-folder');
-    });
     downloads.forEach(function(download) {
       addRunDependency(download.path);
       fetch(download.url).then(function(response) {
@@ -129,9 +94,11 @@
         FS.writeFile(download.path, new Uint8Array(bytes));
         removeRunDependency(download.path);
       }, function(error) {
-        // The game then says clearly that the file is missing.
-        console.warn('juggle-runner: ' + download.url + ' could not be fetched: ' + error);
-        removeRunDependency(download.path);
+        // The game does not start without it.
+        var text = '?' + download.key + '=' + download.url + ' could not be fetched (' +
+                   (error.message || error) + ')';
+        console.error('juggle-runner: ' + text);
+        showMessage('Juggle Runner could not start: ' + text + '.');
       });
     });
   });
@@ -142,13 +109,6 @@
   // The --summary JSON (text) of the state now, or at the end once the run is over.
   Module.summary = function() {
     return UTF8ToString(_jr_page_summary());
-  };
-  // Resolves once every change to the data folder has reached IndexedDB.
-  Module.whenSaved = function() {
-    if (!Module.jrSyncing) return Promise.resolve();
-    return new Promise(function(resolve) {
-      (Module.jrSyncWaiters = Module.jrSyncWaiters || []).push(resolve);
-    });
   };
   // A file of the game's file system as text (e.g. '/data/prefs.json'), or null.
   Module.readTextFile = function(path) {

@@ -160,3 +160,26 @@ export async function readPrefs(page) {
   const text = await page.evaluate(() => globalThis.Module.readTextFile('/data/prefs.json'));
   return text === null ? null : JSON.parse(text);
 }
+
+// Gives the browser profile of `context` stored progress, as an earlier visit that reached
+// `level` with `coins` left it. Returns the console messages of that visit.
+export async function storeProgress(context, origin, { level, coins }) {
+  const page = await context.newPage();
+  const messages = [];
+  page.on('console', (message) => messages.push({ type: message.type(), text: message.text() }));
+  await page.goto(gameUrl(origin, { frames: 2 }));
+  await page.waitForFunction(() => globalThis.Module?.runEnded === true, null, { timeout: 30_000 });
+  await page.evaluate(
+    async (progress) => {
+      const prefs = JSON.parse(globalThis.Module.readTextFile('/data/prefs.json'));
+      prefs.ints.CurrentLevel = progress.level;
+      prefs.ints.CoinCount = progress.coins;
+      FS.writeFile('/data/prefs.json', JSON.stringify(prefs));
+      globalThis.Module.jrSyncDataFolder();
+      await globalThis.Module.whenSaved();
+    },
+    { level, coins },
+  );
+  await page.close();
+  return messages;
+}

@@ -3,7 +3,6 @@
 
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
-import http from 'node:http';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
@@ -64,6 +63,18 @@ export async function launchBrowser() {
   });
 }
 
+// A browser with a profile of its own in `dir`, opened as one context with `device`: what an
+// installed app needs (the contexts of launchBrowser are private windows, which cannot install).
+export async function launchProfile(dir, device) {
+  return chromium.launchPersistentContext(dir, {
+    executablePath: findChromium(),
+    headless: true,
+    args: chromiumFlags,
+    chromiumSandbox: process.getuid?.() !== 0,
+    ...device,
+  });
+}
+
 // A phone in portrait: what the game is made for.
 export const phone = {
   viewport: { width: 390, height: 844 },
@@ -76,60 +87,9 @@ export const phone = {
 // so tests that play whole levels but look at no pixels use it to run at a playable rate.
 export const phoneAtOnePixel = { ...phone, deviceScaleFactor: 1 };
 
-const contentTypes = {
-  '.html': 'text/html; charset=utf-8',
-  '.js': 'text/javascript; charset=utf-8',
-  '.mjs': 'text/javascript; charset=utf-8',
-  '.wasm': 'application/wasm',
-  '.json': 'application/json',
-  '.jsonl': 'application/x-ndjson',
-  '.css': 'text/css',
-  '.png': 'image/png',
-  '.svg': 'image/svg+xml',
-  '.ico': 'image/x-icon',
-  '.data': 'application/octet-stream',
-};
-
-// Serves `dir` (and `extra` folders under their own URL prefixes such as '/fixtures/') on
-// 127.0.0.1 at a free port. `served` maps each file sent to its size.
-export async function serveDirectory(dir, extra = {}) {
-  const served = new Map();
-  const roots = Object.entries({ ...extra, '/': dir }).map(([prefix, folder]) => [prefix, path.resolve(folder)]);
-  const server = http.createServer((request, response) => {
-    const url = new URL(request.url, 'http://127.0.0.1');
-    let pathname = decodeURIComponent(url.pathname);
-    if (pathname.endsWith('/')) {
-      pathname += 'index.html';
-    }
-    const [prefix, folder] = roots.find(([p]) => pathname.startsWith(p));
-    const file = path.resolve(folder, pathname.slice(prefix.length));
-    if (!file.startsWith(folder + path.sep)) {
-      response.writeHead(403).end();
-      return;
-    }
-    fs.readFile(file, (error, body) => {
-      if (error) {
-        response.writeHead(404, { 'Content-Type': 'text/plain' }).end(`not found: ${pathname}`);
-        return;
-      }
-      response.writeHead(200, {
-        'Content-Type': contentTypes[path.extname(file)] ?? 'application/octet-stream',
-        'Cache-Control': 'no-store',
-      });
-      served.set(file, body.length);
-      response.end(body);
-    });
-  });
-  await new Promise((resolve, reject) => {
-    server.once('error', reject);
-    server.listen(0, '127.0.0.1', resolve);
-  });
-  return {
-    origin: `http://127.0.0.1:${server.address().port}`,
-    served,
-    close: () => new Promise((resolve) => server.close(resolve)),
-  };
-}
+// The web build on 127.0.0.1, sent compressed where the build wrote compressed copies, as
+// `make web-serve` sends it.
+export { serveDirectory } from '../../scripts/web-server.mjs';
 
 // Runs the native build headless and returns its --summary JSON.
 export function nativeSummary(args) {

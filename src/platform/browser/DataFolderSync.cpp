@@ -13,27 +13,10 @@ namespace platform::browser {
 namespace {
 
 // clang-format off
+// web/storage.js stores the folder in IndexedDB: one write at a time, each whole or not at all,
+// retried until it goes through.
 EM_JS(void, jr_sync_data_folder, (), {
-    if (Module.jrSyncing) {
-        Module.jrSyncAgain = true;
-        return;
-    }
-    Module.jrSyncing = true;
-    var done = function(error) {
-        if (error) {
-            console.error('juggle-runner: the data folder could not be saved in the browser: ' +
-                          error);
-        }
-        if (Module.jrSyncAgain) {
-            Module.jrSyncAgain = false;
-            FS.syncfs(false, done);
-            return;
-        }
-        Module.jrSyncing = false;
-        Module.jrSyncs = (Module.jrSyncs || 0) + 1;
-        (Module.jrSyncWaiters || []).splice(0).forEach(function(resolve) { resolve(); });
-    };
-    FS.syncfs(false, done);
+    if (Module.jrSyncDataFolder) Module.jrSyncDataFolder();
 });
 // clang-format on
 

@@ -1,10 +1,11 @@
 #pragma once
 // Keeps the browser's copy of the data folder up to date. The folder is an IDBFS mount (made by
-// the page, web/page.js, and loaded from IndexedDB before the game starts); writes land in
-// memory and reach IndexedDB only through FS.syncfs. After each frame, Check() looks whether a
+// the page, web/storage.js, and loaded from IndexedDB before the game starts); writes land in
+// memory and reach IndexedDB only through a sync. After each frame, Check() looks whether a
 // file in the folder changed (name, inode, size or time: the atomic save's rename gives the new
 // file a new inode) and, if so, starts a sync, so progress survives a reload or a closed tab.
-// One sync runs at a time; changes made while it runs are synced right after it.
+// One sync runs at a time; changes made while it runs are synced right after it, and a sync
+// that fails is tried again (web/storage.js).
 
 #include <string>
 
