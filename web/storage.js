@@ -183,7 +183,7 @@
 
   // Stores every change to the folder (a no-op until it was read, and after another tab took it).
   Module.jrSyncDataFolder = function() {
-    if (!writable) return;
+    if (!writable || Module.jrStopped) return;
     if (syncing) {
       again = true;
       return;
