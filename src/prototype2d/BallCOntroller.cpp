@@ -77,6 +77,16 @@ void BallCOntroller::ShowLineTo(const platform::Vector3& pointer) {
 void BallCOntroller::Aim() {
     platform::Input& input = GetInput();
     platform::Vector3 p;
+    if (input.GetMouseButtonDown(0)) {
+        // A press on a button (the run and jump keys, the way back) is no pull on the ball.
+        pressOnControls = PointerOnControls(GetEngine());
+    }
+    if (pressOnControls) {
+        if (input.GetMouseButtonUp(0)) {
+            pressOnControls = false;
+        }
+        return;
+    }
     if (input.GetMouseButtonDown(0) && PointerWorldPoint(GetEngine(), p)) {
         if (lineRenderer) {
             lineRenderer->SetEnabled(true);

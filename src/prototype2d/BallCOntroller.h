@@ -4,7 +4,8 @@
 // loses 0.01 of each velocity component and 2 degrees per second of spin, with tests made one
 // after another on the changed value, so a component smaller than the step only flips sign back
 // and forth and is never slowed. Passing through a "Colors" object leaves a splat in that object's
-// sprite colour.
+// sprite colour. A press that begins on a button of the screen is the button's: it neither aims
+// nor, on release, launches.
 
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
@@ -54,6 +55,8 @@ class BallCOntroller : public platform::Component {
     void Launch();
     void SlowDownBody();
     void ShowLineTo(const platform::Vector3& pointer);
+
+    bool pressOnControls = false;
 };
 
 }  // namespace game

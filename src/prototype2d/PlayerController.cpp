@@ -5,11 +5,13 @@
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "prototype2d/SplatSpawn.h"
+#include "prototype2d/TouchMoves.h"
 
 namespace game {
 
 void PlayerController::OnStart() {
     myBody = GetComponent<platform::Rigidbody2D>();
+    touchMoves = GetEngine().FindObjectOfType<TouchMoves>();
 }
 
 void PlayerController::OnFixedUpdate() {
@@ -17,11 +19,18 @@ void PlayerController::OnFixedUpdate() {
     if (!body) {
         return;
     }
-    const float h = GetInput().GetAxisRaw("Horizontal");
+    const TouchMoves* touch = touchMoves.Get();
+    float h = GetInput().GetAxisRaw("Horizontal");
+    if (touch && h == 0.0f) {
+        h = touch->Horizontal();
+    }
     moving = h > kMovingThreshold;
     body->SetVelocity({h * speed, body->Velocity().y});
 
-    if (GetInput().GetKeyDown(platform::Key::Space)) {
+    const bool jumpHeld = touch && touch->JumpHeld();
+    const bool touchJump = jumpHeld && !jumpWasHeld;
+    jumpWasHeld = jumpHeld;
+    if (GetInput().GetKeyDown(platform::Key::Space) || touchJump) {
         body->SetVelocity({body->Velocity().x, 0.0f});
         body->SetVelocity({body->Velocity().x, jumpForce});
     }

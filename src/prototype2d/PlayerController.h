@@ -3,7 +3,8 @@
 // both in the fixed physics step. While its last input was to the right it leaves a splat on each
 // "Surface" collider it enters, at that collider's position (not at the point of contact).
 // A jump is read as the space key going down in the frame of the step, so a frame without a
-// fixed step does not jump.
+// fixed step does not jump. On a phone the scene's TouchMoves stand in for the keys: its run
+// buttons while the axis is at rest, and a press of its jump button.
 
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
@@ -11,6 +12,10 @@
 
 namespace platform {
 class Rigidbody2D;
+}
+
+namespace game {
+class TouchMoves;
 }
 
 namespace game {
@@ -35,6 +40,8 @@ class PlayerController : public platform::Component {
 
   private:
     platform::Ref<platform::Rigidbody2D> myBody;
+    platform::Ref<TouchMoves> touchMoves;
+    bool jumpWasHeld = false;
     float speed = kDefaultSpeed;
     float jumpForce = kDefaultJumpForce;
     bool moving = false;

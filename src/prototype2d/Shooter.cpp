@@ -24,7 +24,7 @@ void Shooter::OnUpdate() {
     if (lineRenderer) {
         lineRenderer->SetPosition(1, {p.x, p.y, 0.0f});
     }
-    if (!GetInput().GetMouseButtonDown(0)) {
+    if (!GetInput().GetMouseButtonDown(0) || PointerOnControls(GetEngine())) {
         return;
     }
     const platform::Vector3 origin = GetTransform().Position();

@@ -9,7 +9,7 @@
 namespace game {
 
 void SplashOnTap::OnUpdate() {
-    if (!GetInput().GetMouseButtonDown(0)) {
+    if (!GetInput().GetMouseButtonDown(0) || PointerOnControls(GetEngine())) {
         return;
     }
     platform::Ray ray;

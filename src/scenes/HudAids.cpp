@@ -51,11 +51,11 @@ void BuildHint(SceneObject& canvas) {
                                             {.anchorMin = {0.03f, 1.0f},
                                              .anchorMax = {0.97f, 1.0f},
                                              .anchoredPosition = {0, -670},
-                                             .sizeDelta = {0, 100}});
-    kit::Decoration(hint, kit::PanelSprite(960, 100, 50), theme::kDim);
+                                             .sizeDelta = {0, 124}});
+    kit::Decoration(hint, kit::PanelSprite(960, 124, 50), theme::kDim);
     SceneObject& lineObject = layout::CreateStretched(hint, "Line", 12.0f);
-    // One line: the longest hint fits the narrowest canvas at this size.
-    ui::Text& line = layout::AddText(lineObject, "", 34);
+    // Room for two lines: on the narrowest canvas the longest hint wraps once.
+    ui::Text& line = layout::AddText(lineObject, "", 36);
     line.bold = true;
     hint.SetActive(false);
     auto* hints = canvas.AddComponent<game::TeachingHints>();
@@ -86,9 +86,9 @@ void BuildPayout(SceneObject* panel, ui::Text* counter) {
 
 }  // namespace
 
-void BuildHudAids(SceneObject& canvas) {
-    BuildChip(canvas);
-    BuildHint(canvas);
+void BuildHudAids(SceneObject& canvas, SceneObject& controls) {
+    BuildChip(controls);
+    BuildHint(controls);
     BuildPops(canvas);
 }
 

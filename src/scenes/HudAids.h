@@ -12,7 +12,8 @@ class MainMenuControler;
 
 namespace scenes {
 
-void BuildHudAids(platform::SceneObject& canvas);
+// The chip and the hint go on `controls` (the canvas's safe layer), the coin pops on the canvas.
+void BuildHudAids(platform::SceneObject& canvas, platform::SceneObject& controls);
 void BuildPayoutLines(game::MainMenuControler& menu);
 
 }  // namespace scenes

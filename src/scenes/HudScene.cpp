@@ -18,6 +18,7 @@
 #include "scenes/SpriteCache.h"
 #include "scenes/UiKit.h"
 #include "ui/CoinAnimation.h"
+#include "ui/CoinPrice.h"
 #include "ui/MainMenuControler.h"
 #include "ui/RestartGame.h"
 #include "ui/ResumeCountdown.h"
@@ -37,6 +38,13 @@ namespace {
 
 const Vector2 kTop{0.5f, 1.0f};
 const Vector2 kCentre{0.5f, 0.5f};
+constexpr const char* kSafeLayerName = "SafeArea";
+
+void FitOnSafeArea(SceneObject& box) {
+    auto* rect = box.GetComponent<ui::RectTransform>();
+    rect->safeArea = ui::SafeAreaMode::Fit;
+    rect->safeAreaMargin = kPanelMargin;
+}
 
 BitmapPtr RingSprite(int size) {
     return CachedSprite("ring" + std::to_string(size), size, size, [size] {
@@ -116,7 +124,7 @@ void BuildTopBar(SceneObject& canvas, game::MainMenuControler& menu, HudParts& p
     SceneObject& score = layout::CreateAt(canvas, "Score", {0.0f, 1.0f}, {260, 120}, {150, -90});
     AddBacking(score, {260, 120}, 40);
     kit::Label(score, "ScoreText", "0", 44, {0.5f, 0.7f}, {260, 60}, {0, 0});
-    NotBold(kit::Label(score, "BestText", "best:0", 32, {0.5f, 0.2f}, {260, 48}, {0, 0}));
+    NotBold(kit::Label(score, "BestText", "best:0", 36, {0.5f, 0.2f}, {260, 48}, {0, 0}));
     menu.scoreContainer = &score;
 
     SceneObject& balance =
@@ -137,9 +145,14 @@ void BuildSkipButton(SceneObject& canvas, HudParts& parts) {
     kit::MakePillButton(skip, {260, 120}, theme::kBlue);
     kit::Label(skip, "Label", "Skip", 44, {0.5f, 0.7f}, {240, 60}, {0, 0});
     parts.skipButton = skip.AddComponent<game::SkipLevelButton>();
-    AddCoinIcon(skip, {0.35f, 0.27f}, 40, {0, 0});
+    SceneObject& coin = AddCoinIcon(skip, {0.35f, 0.27f}, 40, {0, 0});
     parts.skipPrice = &kit::Label(skip, "Price", std::to_string(parts.skipButton->requiredCoins),
                                   36, {0.6f, 0.27f}, {120, 44}, {0, 0});
+    auto* price = skip.AddComponent<game::CoinPrice>();
+    price->price = parts.skipButton->requiredCoins;
+    price->dimmed = {parts.skipPrice, coin.GetComponent<ui::Image>()};
+    // Beside the button, clear of the hint line under the column.
+    price->note = &kit::RefusalNote(skip, {0.0f, 0.5f}, {-220, 0});
 }
 
 // Start-up group, instructions and the overlays the HUD only shows and hides.
@@ -213,6 +226,7 @@ ResultPanel BuildResultPanel(SceneObject& canvas, const std::string& name, const
     // The dimmed backdrop catches taps so that nothing behind the panel reacts.
     layout::AddImage(panel, place.backdrop);
     SceneObject& box = layout::CreateAt(panel, "Box", place.anchor, {860, 900}, place.offset);
+    FitOnSafeArea(box);
     kit::Decoration(box,
                     kit::PanelSprite(860, 900, 60, theme::kResultPanel, 6.0f, theme::kPanelBorder));
     kit::Label(box, "Title", title, 84, kTop, {800, 120}, {0, -110}).color = theme::kGold;
@@ -283,12 +297,17 @@ HudParts BuildHud(SceneObject& slot) {
         slot.AddComponent<ui::Canvas>()->sortOrder = kHudSortOrder;
     }
 
+    // The HUD's controls keep to the part of the screen that no notch, rounded corner or home
+    // bar covers; full-screen backdrops stay on the canvas and reach under those edges.
+    SceneObject& controls = layout::CreateStretched(slot, kSafeLayerName);
+    controls.GetComponent<ui::RectTransform>()->safeArea = ui::SafeAreaMode::Inset;
+
     auto* menu = slot.AddComponent<game::MainMenuControler>();
     parts.menu = menu;
-    BuildTopBar(slot, *menu, parts);
-    BuildStartUp(slot, *menu);
-    BuildSkipButton(slot, parts);
-    BuildHudAids(slot);
+    BuildTopBar(controls, *menu, parts);
+    BuildStartUp(controls, *menu);
+    BuildSkipButton(controls, parts);
+    BuildHudAids(slot, controls);
 
     platform::TemplatePtr coinAnimator = CoinAnimatorTemplate();
     ResultPanel over = BuildResultPanel(slot, "GameOverPannel", "Game Over", "Retry",

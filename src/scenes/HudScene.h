@@ -41,6 +41,10 @@ struct HudParts {
 // reference units) of the gear, the cart and the skip button, spaced so none touches another.
 inline constexpr float kRightColumnY[3] = {-220.0f, -370.0f, -510.0f};
 
+// How far a panel keeps from the safe area's edges when it has to be shrunk to fit, in
+// reference units.
+inline constexpr float kPanelMargin = 16.0f;
+
 // Draw order of the HUD canvas: over the gameplay view and its joystick.
 inline constexpr int kHudSortOrder = 10;
 

@@ -28,6 +28,7 @@
 #include "state/Objects.h"
 #include "ui/CartButton.h"
 #include "ui/CartContainer.h"
+#include "ui/CoinPrice.h"
 #include "ui/ColourBlindToggle.h"
 #include "ui/FireOptionButton.h"
 #include "ui/ObjectButtons.h"
@@ -52,6 +53,10 @@ namespace {
 
 constexpr int kItemSprite = 400;
 constexpr float kPageSize = 760.0f;
+// Narrower than the narrowest portrait canvas (979 units at 390 x 844), with a margin.
+constexpr float kShopWidth = 940.0f;
+// At least 44 CSS pixels on a 390-pixel-wide phone (0.4 CSS pixels a unit).
+constexpr float kArrowWidth = 120.0f;
 
 using kit::CircleSprite;
 using kit::Label;
@@ -77,9 +82,22 @@ SceneObject& Overlay(SceneObject& canvas, const std::string& name, const Vector2
     ui::Button& catcher = *overlay.AddComponent<ui::Button>();
     catcher.tints.pressed = catcher.tints.normal;
     panel = &layout::CreateAt(overlay, "Panel", {0.5f, 0.5f}, panelSize);
+    // Drawn for a portrait phone; on a shorter screen (a phone on its side, a notch) the panel
+    // shrinks to fit, so that every button on it stays in reach.
+    auto* rect = panel->GetComponent<ui::RectTransform>();
+    rect->safeArea = ui::SafeAreaMode::Fit;
+    rect->safeAreaMargin = kPanelMargin;
     Picture(*panel, PanelSprite(static_cast<int>(panelSize.x), static_cast<int>(panelSize.y), 48.0f,
                                 kPanel, 6.0f, kPanelBorder));
     return overlay;
+}
+
+// A layer over the whole canvas for a HUD button, laid out on the safe area: the button keeps
+// clear of a notch and stays in the canvas's drawing (and hit) order where it is built.
+SceneObject& OnSafeArea(SceneObject& canvas, const std::string& name) {
+    SceneObject& layer = layout::CreateStretched(canvas, name);
+    layer.GetComponent<ui::RectTransform>()->safeArea = ui::SafeAreaMode::Inset;
+    return layer;
 }
 
 ui::Button& IconButton(SceneObject& parent, const std::string& name, BitmapPtr icon,
@@ -114,7 +132,7 @@ ui::Button& Toggle(SceneObject& parent, const std::string& name, BitmapPtr off, 
 
 SettingsParts AddSettings(SceneObject& canvas) {
     SettingsParts parts;
-    ui::Button& gear = IconButton(canvas, "SettingsButton",
+    ui::Button& gear = IconButton(OnSafeArea(canvas, "SettingsButtonArea"), "SettingsButton",
                                   CachedSprite("gear", 128, 128, [] { return icons::Gear(128); }),
                                   {1.0f, 1.0f}, 140.0f, {-100.0f, kRightColumnY[0]});
     parts.button = gear.Owner().AddComponent<game::SettingsButton>();
@@ -146,7 +164,7 @@ SettingsParts AddSettings(SceneObject& canvas) {
         PillButton(*panel, "CloseButton", "CLOSE", kRed, {0.5f, 0.0f}, {420, 130}, {0, 120});
     // A door to the paint-splat playground, a separate little scene of its own.
     ui::Button& playground = PillButton(*panel, "PlaygroundButton", "PAINT PLAYGROUND", kGreen,
-                                        {0.5f, 0.0f}, {560, 100}, {0, 255});
+                                        {0.5f, 0.0f}, {560, 120}, {0, 265});
     platform::Engine& engine = canvas.GetEngine();
     playground.AddListener([&engine] {
         const bool loading = engine.Scenes().LoadScene("Splatter2D");
@@ -210,9 +228,9 @@ ShopTabParts AddShopTab(SceneObject& panel, const std::string& name,
         snap.posObjects.emplace_back(&picture);
     }
 
-    ui::Button& prev = PillButton(content, "Previous", "<", kBlue, {0.5f, 0.5f}, {110, 150},
+    ui::Button& prev = PillButton(content, "Previous", "<", kBlue, {0.5f, 0.5f}, {kArrowWidth, 150},
                                   {-kPageSize / 2 + 20, 120});
-    ui::Button& next = PillButton(content, "Next", ">", kBlue, {0.5f, 0.5f}, {110, 150},
+    ui::Button& next = PillButton(content, "Next", ">", kBlue, {0.5f, 0.5f}, {kArrowWidth, 150},
                                   {kPageSize / 2 - 20, 120});
     snap.prevButton = &prev.Owner();
     snap.nextButton = &next.Owner();
@@ -244,15 +262,20 @@ ShopTabParts AddShopTab(SceneObject& panel, const std::string& name,
     Picture(buyObject, PillSprite(520, 140, kGold));
     ui::Button& buy = *buyObject.AddComponent<ui::Button>();
     SceneObject& coin = layout::CreateAt(buyObject, "Coin", {0.5f, 0.5f}, {80, 80}, {-120, 0});
-    Picture(coin, kit::CoinSprite(80)).raycastTarget = false;
+    ui::Image& coinImage = Picture(coin, kit::CoinSprite(80));
+    coinImage.raycastTarget = false;
     SceneObject& price = layout::CreateAt(buyObject, "Price", {0.5f, 0.5f}, {300, 120}, {50, 0});
     ui::Text& priceText =
         layout::AddText(price, std::to_string(items.empty() ? 0 : items[0].price), 60, kWhite);
     priceText.bold = true;
+    auto* coinPrice = buyObject.AddComponent<game::CoinPrice>();
+    coinPrice->price = items.empty() ? 0 : items[0].price;
+    coinPrice->dimmed = {&priceText, &coinImage};
+    coinPrice->note = &kit::RefusalNote(buyObject, {0.5f, 1.0f}, {0, 50});
     snap.buttons = {&select.Owner(), &buyObject};
 
     // The equipped item, top right of the tab.
-    Label(content, "EquippedLabel", "EQUIPPED", 32, {1.0f, 1.0f}, {220, 50}, {-130, -45});
+    Label(content, "EquippedLabel", "EQUIPPED", 36, {1.0f, 1.0f}, {220, 50}, {-130, -45});
     SceneObject& slot =
         layout::CreateAt(content, "Equipped", {1.0f, 1.0f}, {100, 100}, {-130, -120});
     game::ObjectUpdate& equipped = *slot.AddComponent<game::ObjectUpdate>();
@@ -292,13 +315,13 @@ ShopTabParts AddShopTab(SceneObject& panel, const std::string& name,
 ShopParts AddShop(SceneObject& canvas, const MenuLinks& links, const ShopCatalogue& catalogue) {
     ShopParts parts;
     ui::Button& cart =
-        IconButton(canvas, "CartButton",
+        IconButton(OnSafeArea(canvas, "CartButtonArea"), "CartButton",
                    CachedSprite("cart", 128, 128, [] { return icons::ShoppingCart(128); }),
                    {1.0f, 1.0f}, 140.0f, {-100.0f, kRightColumnY[1]});
     parts.button = cart.Owner().AddComponent<game::CartButton>();
 
     SceneObject* panel = nullptr;
-    SceneObject& overlay = Overlay(canvas, "CartObjectPannel", {1000, 1560}, panel);
+    SceneObject& overlay = Overlay(canvas, "CartObjectPannel", {kShopWidth, 1560}, panel);
     overlay.SetActive(false);
     Label(*panel, "Title", "SHOP", 88, {0.5f, 1.0f}, {600, 120}, {0, -90});
     ui::Button& objectTab =
@@ -359,7 +382,7 @@ FireOptionParts AddFireOptions(SceneObject& canvas, bool shown) {
         object.AddComponent<ui::Button>();
         // One marker per option; the button shows only its own.
         for (int marker = 0; marker < kOptions; ++marker) {
-            Label(object, "Marker" + std::to_string(marker), kOptionNames[marker], 34, {0.5f, 0.5f},
+            Label(object, "Marker" + std::to_string(marker), kOptionNames[marker], 36, {0.5f, 0.5f},
                   {180, 180});
         }
         game::FireOptionButton& button = *object.AddComponent<game::FireOptionButton>();
@@ -372,8 +395,8 @@ FireOptionParts AddFireOptions(SceneObject& canvas, bool shown) {
 
 SelectionParts AddSelection(SceneObject& canvas) {
     SelectionParts parts;
-    ui::Button& open = PillButton(canvas, "PlayerSelectionButton", "LOOKS", kBlue, {0.0f, 1.0f},
-                                  {240, 110}, {150.0f, -400.0f});
+    ui::Button& open = PillButton(OnSafeArea(canvas, "LooksButtonArea"), "PlayerSelectionButton",
+                                  "LOOKS", kBlue, {0.0f, 1.0f}, {240, 120}, {150.0f, -400.0f});
     parts.button = open.Owner().AddComponent<game::PlayerSelectionButton>();
 
     SceneObject* panel = nullptr;

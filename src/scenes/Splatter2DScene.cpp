@@ -27,6 +27,7 @@
 #include "prototype2d/PlayerController.h"
 #include "prototype2d/Shooter.h"
 #include "prototype2d/SplashOnTap.h"
+#include "prototype2d/TouchMoves.h"
 #include "scenes/UiKit.h"
 #include "ui/UiTheme.h"
 
@@ -227,31 +228,58 @@ void MakeBall(platform::Scene& scene, const platform::TemplatePtr& splat) {
     o.AddComponent<game::BallCOntroller>()->splatter = splat;
 }
 
+// A pill button with a bold caption on `parent`.
+platform::ui::Button& CaptionButton(SceneObject& parent, const std::string& name,
+                                    const std::string& caption, const platform::Vector2& anchor,
+                                    const platform::Vector2& size,
+                                    const platform::Vector2& offset) {
+    namespace UiLayout = platform::ui::UiLayout;
+    SceneObject& object = UiLayout::CreateAt(parent, name, anchor, size, offset);
+    platform::ui::Button& button = kit::MakePillButton(object, size, theme::kBlue);
+    SceneObject& text = UiLayout::CreateStretched(object, "Caption");
+    UiLayout::AddText(text, caption, 52, platform::colors::white).bold = true;
+    return button;
+}
+
 void MakeHint(platform::Scene& scene) {
+    namespace UiLayout = platform::ui::UiLayout;
     SceneObject& canvas = scene.CreateObject("Hint Canvas");
     canvas.AddComponent<platform::ui::RectTransform>()->Stretch();
     canvas.AddComponent<platform::ui::Canvas>()->sortOrder = 10;
-    SceneObject& label =
-        platform::ui::UiLayout::CreateAt(canvas, "Hint", {0.5f, 1.0f}, {1000, 140}, {0, -90});
-    platform::ui::Text& text = platform::ui::UiLayout::AddText(
-        label,
-        "Arrows: run   Space: jump\nTap: splash and shoot   Drag and release: fling the ball", 34,
-        {0.17f, 0.24f, 0.31f, 1.0f});
+    // Clear of a notch and a home bar.
+    SceneObject& area = UiLayout::CreateStretched(canvas, "SafeArea");
+    area.GetComponent<platform::ui::RectTransform>()->safeArea = platform::ui::SafeAreaMode::Inset;
+
+    SceneObject& label = UiLayout::CreateChild(area, "Hint",
+                                               {.anchorMin = {0.04f, 1.0f},
+                                                .anchorMax = {0.96f, 1.0f},
+                                                .anchoredPosition = {0, -130},
+                                                .sizeDelta = {0, 200}});
+    platform::ui::Text& text =
+        UiLayout::AddText(label,
+                          "Hold < or > to run, JUMP to jump (or the arrows and space)\n"
+                          "Tap: splash and shoot   Drag and release: fling the ball",
+                          38, {0.17f, 0.24f, 0.31f, 1.0f});
     text.bestFit = true;
-    text.maxFontSize = 34;
+    text.minFontSize = 36;
+    text.maxFontSize = 40;
 
     // The way back to the runner, for players who came here from its settings panel.
     scene.CreateObject("EventSystem").AddComponent<platform::ui::EventSystem>();
-    SceneObject& back =
-        platform::ui::UiLayout::CreateAt(canvas, "BackButton", {0.0f, 0.0f}, {300, 110}, {180, 90});
-    platform::ui::Button& button = kit::MakePillButton(back, {300, 110}, theme::kBlue);
-    SceneObject& caption = platform::ui::UiLayout::CreateStretched(back, "Caption");
-    platform::ui::UiLayout::AddText(caption, "BACK", 44, platform::colors::white).bold = true;
+    platform::ui::Button& back =
+        CaptionButton(area, "BackButton", "BACK", {0.0f, 1.0f}, {280, 120}, {170, -300});
     platform::Engine& engine = scene.GetEngine();
-    button.AddListener([&engine] {
+    back.AddListener([&engine] {
         const bool loading = engine.Scenes().LoadScene("Brimvale");
         JR_ASSERT(loading, "the track scene is registered");
     });
+
+    // The keys, for a finger: run left and right at the bottom left, jump at the bottom right.
+    const platform::Vector2 pad{200, 180};
+    auto* moves = canvas.AddComponent<game::TouchMoves>();
+    moves->left = &CaptionButton(area, "RunLeft", "<", {0.0f, 0.0f}, pad, {130, 130});
+    moves->right = &CaptionButton(area, "RunRight", ">", {0.0f, 0.0f}, pad, {360, 130});
+    moves->jump = &CaptionButton(area, "Jump", "JUMP", {1.0f, 0.0f}, {260, 180}, {-160, 130});
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiLayout.h"
 #include "scenes/GameIcons.h"
+#include "ui/CoinPrice.h"
 
 namespace scenes::kit {
 
@@ -132,6 +133,16 @@ ui::Button& PillButton(SceneObject& parent, const std::string& name, const std::
     ui::Button& button = MakePillButton(object, size, colour);
     Label(object, "Label", text, 52, {0.5f, 0.5f}, size);
     return button;
+}
+
+SceneObject& RefusalNote(SceneObject& button, const Vector2& anchor, const Vector2& offset) {
+    const Vector2 size{420, 70};
+    SceneObject& note = layout::CreateAt(button, "NotEnoughCoins", anchor, size, offset);
+    Decoration(note, PanelSprite(static_cast<int>(size.x), static_cast<int>(size.y), 35.0f),
+               theme::kDim);
+    Label(note, "Text", game::CoinPrice::kNotEnoughText, 38, {0.5f, 0.5f}, size);
+    note.SetActive(false);
+    return note;
 }
 
 }  // namespace scenes::kit

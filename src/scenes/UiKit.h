@@ -66,4 +66,9 @@ platform::ui::Button& PillButton(platform::SceneObject& parent, const std::strin
                                  const platform::Vector2& anchor, const platform::Vector2& size,
                                  const platform::Vector2& offset = {0, 0});
 
+// "Not enough coins" on a dimmed pill, hidden, on a child of `button` at `anchor` + `offset`;
+// it lets presses through.
+platform::SceneObject& RefusalNote(platform::SceneObject& button, const platform::Vector2& anchor,
+                                   const platform::Vector2& offset);
+
 }  // namespace scenes::kit

@@ -10,6 +10,7 @@
 #include "state/GameControler.h"
 #include "state/Objects.h"
 #include "state/StaticVariables.h"
+#include "ui/CoinPrice.h"
 #include "ui/MenuHud.h"
 #include "ui/ObjectUpdate.h"
 #include "ui/ScrollSnapRect.h"
@@ -62,6 +63,9 @@ void ObjectButtons::OnStart() {
 
 void ObjectButtons::OnUpdate() {
     const int page = CurrentPage();
+    if (CoinPrice* price = Price()) {
+        price->price = PriceOf(page);
+    }
     if (page == curIndex) {
         return;
     }
@@ -98,6 +102,8 @@ void ObjectButtons::SpendCoins() {
                 registry.SetUnlockObject(page);
                 Select(registry, page);
             }
+        } else if (CoinPrice* shown = Price()) {
+            shown->Refuse();
         }
     }
     MenuHud::TouchFeedback(menuControler);
@@ -136,6 +142,16 @@ void ObjectButtons::RefreshButtons(int page) {
         snap->SetButtons(registry, page);
     }
     SetChildTexts(checkButton, registry.ObjectIndex() == page ? kSelectedText : kSelectText);
+}
+
+int ObjectButtons::PriceOf(int page) const {
+    const bool priced = page >= 0 && page < static_cast<int>(coinValues.size());
+    return priced ? coinValues[page] : 0;
+}
+
+CoinPrice* ObjectButtons::Price() const {
+    platform::ui::Button* buy = spendCoinsButtons.Get();
+    return buy ? buy->Owner().GetComponent<CoinPrice>() : nullptr;
 }
 
 int ObjectButtons::CurrentPage() const {

@@ -5,8 +5,9 @@
 // HUD count the balance text down, and, when the group sells a category (objectCategory, an
 // Objects registry name), unlocks and selects the page's item. An item already owned is never
 // charged again: the view shows the check button ("select") instead of the buy button, and
-// either button then simply selects it. A balance below the price refuses the purchase with
-// only the touch feedback.
+// either button then simply selects it. A balance below the price refuses the purchase: a
+// CoinPrice on the buy button, when there is one, shows the refusal, and draws the price dimmed
+// while the balance is short.
 
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@ namespace game {
 
 class GamePlayControler;
 class MainMenuControler;
+class CoinPrice;
 class ObjectUpdate;
 class Objects;
 class ScrollSnapRect;
@@ -49,6 +51,8 @@ class ObjectButtons : public platform::Component {
 
   private:
     int CurrentPage() const;
+    int PriceOf(int page) const;
+    CoinPrice* Price() const;
     void Select(Objects& registry, int page);
     void Display(int index);
     void RefreshButtons(int page);

@@ -6,6 +6,7 @@
 #include "platform/core/Assert.h"
 #include "platform/core/Engine.h"
 #include "platform/ui/Button.h"
+#include "ui/CoinPrice.h"
 #include "ui/MainMenuControler.h"
 
 namespace game {
@@ -21,6 +22,9 @@ void SkipLevelButton::OnStart() {
 }
 
 void SkipLevelButton::OnUpdate() {
+    if (CoinPrice* price = GetComponent<CoinPrice>()) {
+        price->price = requiredCoins;
+    }
     if (!gamePlayControler || !gamePlayControler->gameControler) {
         return;
     }
@@ -42,6 +46,10 @@ void SkipLevelButton::SkipLevel() {
     }
     GameControler& state = *gamePlayControler->gameControler;
     if (state.CoinCount() < requiredCoins) {
+        // Nothing is bought; the button says why.
+        if (CoinPrice* price = GetComponent<CoinPrice>()) {
+            price->Refuse();
+        }
         return;
     }
     const int level = state.CurrentLevel();

@@ -8,6 +8,8 @@
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "prototype2d/BallCOntroller.h"
 #include "prototype2d/PlayerController.h"
 #include "prototype2d/Shooter.h"
@@ -63,6 +65,33 @@ class Splatter2DSceneTest : public ::testing::Test {
         input->up = up;
         input->held = down && !up;
         return Frame();
+    }
+
+    // A finger on a button of the screen, held for `frames` frames and lifted; the splats made.
+    int HoldButton(const char* name, int frames) {
+        platform::SceneObject* button = FindNamed(name);
+        EXPECT_NE(button, nullptr) << name;
+        input->position = button->GetComponent<platform::ui::RectTransform>()->WorldRect().Center();
+        input->down = true;
+        input->up = false;
+        input->held = true;
+        int fresh = Frame();
+        input->down = false;
+        fresh += Frames(frames);
+        input->held = false;
+        input->up = true;
+        fresh += Frame();
+        input->up = false;
+        return fresh;
+    }
+    platform::SceneObject* FindNamed(const std::string& name) {
+        for (platform::ui::RectTransform* rect :
+             engine.FindObjectsOfType<platform::ui::RectTransform>()) {
+            if (rect->Owner().Name() == name) {
+                return &rect->Owner();
+            }
+        }
+        return nullptr;
     }
 
     platform::Engine engine{platform::EngineConfig{11, 540, 960}};
@@ -122,6 +151,34 @@ TEST_F(Splatter2DSceneTest, DraggingAwayFromTheBallFlingsItTheOtherWay) {
     EXPECT_NEAR(velocity.y, 2.0f, 0.05f);
     Frames(10);
     EXPECT_GT(ball->GetTransform().Position().x, start.x + 0.4f);
+}
+
+// On a phone there are no keys: the screen's buttons run and jump, and the hint says so. A
+// press on them is theirs: it shoots, splashes and flings nothing.
+TEST_F(Splatter2DSceneTest, ThePhonesButtonsRunAndJumpAndAreNoTapOnThePlayground) {
+    platform::SceneObject* hint = FindNamed("Hint");
+    ASSERT_NE(hint, nullptr);
+    const std::string words = hint->GetComponent<platform::ui::Text>()->text;
+    EXPECT_NE(words.find("Hold < or > to run, JUMP to jump"), std::string::npos) << words;
+
+    Frames(30);  // land on the floor
+    game::PlayerController* runner = engine.FindObjectOfType<game::PlayerController>();
+    game::BallCOntroller* ball = engine.FindObjectOfType<game::BallCOntroller>();
+    const float startX = runner->GetTransform().Position().x;
+    const Vector2 ballAt(ball->GetTransform().Position());
+    EXPECT_GE(HoldButton("RunRight", 40), 3) << "running right paints the floor, no other splat";
+    const float rightX = runner->GetTransform().Position().x;
+    EXPECT_GT(rightX, startX + 2.0f);
+    EXPECT_EQ(HoldButton("RunLeft", 20), 0);
+    EXPECT_LT(runner->GetTransform().Position().x, rightX - 1.0f);
+
+    Frames(30);
+    const float floorY = runner->GetTransform().Position().y;
+    EXPECT_EQ(HoldButton("Jump", 2), 0);
+    Frames(3);
+    EXPECT_GT(runner->GetTransform().Position().y, floorY + 0.5f) << "the jump button jumps";
+    EXPECT_EQ(Vector2(ball->GetTransform().Position()), ballAt) << "no release flung the ball";
+    EXPECT_EQ(ball->mybody->Velocity(), Vector2(0, 0));
 }
 
 }  // namespace

@@ -27,6 +27,11 @@ void Engine::SetScreenSize(int width, int height) {
     screenHeight_ = std::max(1, height);
 }
 
+void Engine::SetSafeInsets(const SafeInsets& insets) {
+    safeInsets_ = {std::max(0.0f, insets.left), std::max(0.0f, insets.top),
+                   std::max(0.0f, insets.right), std::max(0.0f, insets.bottom)};
+}
+
 // One frame. The order is fixed, whichever module or scene came first, so that runs are
 // reproducible:
 //  1. time advances, so everything in the frame reads the same clock;

@@ -31,6 +31,17 @@ namespace platform {
 
 class Input;
 
+// The screen's edges that the system covers (a notch, rounded corners, a home bar), in screen
+// pixels. Controls keep inside them; backdrops may still reach under them.
+struct SafeInsets {
+    float left = 0.0f;
+    float top = 0.0f;
+    float right = 0.0f;
+    float bottom = 0.0f;
+
+    bool operator==(const SafeInsets&) const = default;
+};
+
 struct EngineConfig {
     std::uint32_t seed = 1;
     int screenWidth = 540;
@@ -67,6 +78,9 @@ class Engine {
     int ScreenWidth() const { return screenWidth_; }
     int ScreenHeight() const { return screenHeight_; }
     void SetScreenSize(int width, int height);
+    const SafeInsets& ScreenSafeInsets() const { return safeInsets_; }
+    // Negative insets count as 0.
+    void SetSafeInsets(const SafeInsets& insets);
 
     // Objects. New objects go to the active scene unless a parent puts them elsewhere.
     SceneObject& CreateObject(std::string name, Transform* parent = nullptr);
@@ -189,6 +203,7 @@ class Engine {
     Services services_;
     int screenWidth_;
     int screenHeight_;
+    SafeInsets safeInsets_;
     double fixedAccumulator_ = 0.0;
     bool applicationPaused_ = false;
 

@@ -14,6 +14,16 @@ namespace platform::ui {
 
 class Canvas;
 
+// How a rectangle keeps clear of the screen's edges that the system covers (the engine's safe
+// insets). Meant for children of a rectangle that spans the screen, such as a canvas root.
+enum class SafeAreaMode {
+    Ignore,  // laid out in the whole parent rectangle
+    Inset,   // laid out in the part of the parent rectangle on the safe area
+    // Laid out as usual, then shrunk (never grown) about its pivot and moved as little as
+    // possible to lie on the safe area, `safeAreaMargin` parent units in from its edges.
+    Fit,
+};
+
 class RectTransform : public UiBehaviour {
   public:
     Vector2 anchorMin{0.5f, 0.5f};
@@ -21,6 +31,8 @@ class RectTransform : public UiBehaviour {
     Vector2 pivot{0.5f, 0.5f};
     Vector2 anchoredPosition{0.0f, 0.0f};
     Vector2 sizeDelta{100.0f, 100.0f};
+    SafeAreaMode safeArea = SafeAreaMode::Ignore;
+    float safeAreaMargin = 0.0f;
 
     // The nearest RectTransform above this one (not across a canvas root); nullptr at the top.
     RectTransform* ParentRect() const;
@@ -56,7 +68,15 @@ class RectTransform : public UiBehaviour {
         Vector2 offset{0, 0};
     };
     ScreenMap MapToScreen() const;
+    ScreenMap ParentMap() const;
     bool IsCanvasRoot() const;
+    // The part of the parent rectangle on the screen's safe area, in the parent's
+    // lower-left-relative space.
+    UiRect SafeParentRect() const;
+    // The map of `rect` (scaled by `ownScale` about `pivotInParent`) shrunk and moved onto the
+    // safe area.
+    ScreenMap FitToSafeArea(const UiRect& rect, const ScreenMap& parent, Vector2 ownScale,
+                            Vector2 pivotInParent) const;
 };
 
 }  // namespace platform::ui
