@@ -88,11 +88,10 @@ TEST_P(OnEveryScreen, EveryMenuPanelFitsItsButtonsAreInReachAndItsCloseLetsTheRu
     struct Door {
         const char* button;
         const char* panel;
-        const char* close;  // nullptr: the panel leaves for another scene
     };
-    const Door doors[] = {{"SettingsButton", "SettingsPannel", "Panel/CloseButton"},
-                          {"CartButton", "CartObjectPannel", "Panel/CloseButton"},
-                          {"PlayerSelectionButton", "PlayerSelectionPannel", nullptr}};
+    const Door doors[] = {{"SettingsButton", "SettingsPannel"},
+                          {"CartButton", "CartObjectPannel"},
+                          {"PlayerSelectionButton", "PlayerSelectionPannel"}};
     for (const Door& door : doors) {
         SCOPED_TRACE(door.panel);
         RealScene scene(3, 10, GetParam().width, GetParam().height, GetParam().insets);
@@ -105,14 +104,10 @@ TEST_P(OnEveryScreen, EveryMenuPanelFitsItsButtonsAreInReachAndItsCloseLetsTheRu
             scene.Tap(scene.Part(door.panel, "Panel/BallTab"));
             ExpectButtonsOnSafeArea(scene, *scene.hud.Find(door.panel));
         }
-        if (door.close) {
-            scene.Tap(scene.Part(door.panel, door.close));
-            EXPECT_FALSE(scene.Shown(door.panel));
-            EXPECT_FALSE(scene.hud.State().Pause());
-        } else {
-            scene.Tap(scene.Part(door.panel, "Panel/CloseButton"));
-            EXPECT_EQ(scene.hud.engine.Scenes().ActiveScene().Name(), "Kestrelmoor");
-        }
+        scene.Tap(scene.Part(door.panel, "Panel/CloseButton"));
+        EXPECT_FALSE(scene.Shown(door.panel));
+        EXPECT_FALSE(scene.hud.State().Pause());
+        EXPECT_EQ(scene.hud.engine.Scenes().ActiveScene().Name(), "Brimvale");
     }
 }
 
