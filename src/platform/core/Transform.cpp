@@ -9,14 +9,38 @@
 
 namespace platform {
 
+const Transform::WorldPose& Transform::World() const {
+    const WorldPose* parentPose = parent_ ? &parent_->World() : nullptr;
+    const std::uint64_t parentStamp = parent_ ? parent_->worldStamp_ : 0;
+    if (worldCached_ && worldVersion_ == version_ && worldParent_ == parent_ &&
+        worldParentStamp_ == parentStamp) {
+        return world_;
+    }
+    const Matrix4 local = glm::translate(Matrix4(1.0f), localPosition_) *
+                          glm::mat4_cast(localRotation_) * glm::scale(Matrix4(1.0f), localScale_);
+    if (parentPose) {
+        world_.localToWorld = parentPose->localToWorld * local;
+        world_.rotation = parentPose->rotation * localRotation_;
+        world_.scale = parentPose->scale * localScale_;
+    } else {
+        world_.localToWorld = local;
+        world_.rotation = localRotation_;
+        world_.scale = localScale_;
+    }
+    worldCached_ = true;
+    worldVersion_ = version_;
+    worldParent_ = parent_;
+    worldParentStamp_ = parentStamp;
+    ++worldStamp_;
+    return world_;
+}
+
 Matrix4 Transform::LocalToWorld() const {
-    Matrix4 local = glm::translate(Matrix4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                    glm::scale(Matrix4(1.0f), localScale_);
-    return parent_ ? parent_->LocalToWorld() * local : local;
+    return World().localToWorld;
 }
 
 Matrix4 Transform::WorldToLocal() const {
-    return glm::inverse(LocalToWorld());
+    return glm::inverse(World().localToWorld);
 }
 
 Vector3 Transform::Position() const {
@@ -24,11 +48,11 @@ Vector3 Transform::Position() const {
 }
 
 Quaternion Transform::Rotation() const {
-    return parent_ ? parent_->Rotation() * localRotation_ : localRotation_;
+    return parent_ ? parent_->World().rotation * localRotation_ : localRotation_;
 }
 
 Vector3 Transform::LossyScale() const {
-    return parent_ ? parent_->LossyScale() * localScale_ : localScale_;
+    return parent_ ? parent_->World().scale * localScale_ : localScale_;
 }
 
 void Transform::SetPosition(const Vector3& world) {
@@ -42,11 +66,11 @@ void Transform::SetRotation(const Quaternion& world) {
 }
 
 Vector3 Transform::TransformPoint(const Vector3& local) const {
-    return Vector3(LocalToWorld() * Vector4(local, 1.0f));
+    return Vector3(World().localToWorld * Vector4(local, 1.0f));
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
-    return Vector3(WorldToLocal() * Vector4(world, 1.0f));
+    return Vector3(glm::inverse(World().localToWorld) * Vector4(world, 1.0f));
 }
 
 void Transform::Translate(const Vector3& delta, Space space) {

@@ -97,6 +97,16 @@ class Transform {
     friend class Scene;
     friend class Engine;
 
+    // The world pose, kept while this transform's version, its parent and the parent's own
+    // cached pose are those it was computed from; computed exactly as the chain of local
+    // matrices would be, so a cached read is bit for bit an uncached one.
+    struct WorldPose {
+        Matrix4 localToWorld{1.0f};
+        Quaternion rotation{1, 0, 0, 0};
+        Vector3 scale{1, 1, 1};
+    };
+    const WorldPose& World() const;
+
     SceneObject& owner_;
     Transform* parent_ = nullptr;
     std::vector<std::unique_ptr<SceneObject>> children_;
@@ -104,6 +114,13 @@ class Transform {
     Quaternion localRotation_{1, 0, 0, 0};
     Vector3 localScale_{1, 1, 1};
     std::uint32_t version_ = 0;
+
+    mutable WorldPose world_;
+    mutable bool worldCached_ = false;
+    mutable std::uint32_t worldVersion_ = 0;  // version_ when world_ was computed
+    mutable const Transform* worldParent_ = nullptr;
+    mutable std::uint64_t worldParentStamp_ = 0;  // the parent's worldStamp_ then
+    mutable std::uint64_t worldStamp_ = 0;        // moves on each time world_ is computed
 
     void Changed() { ++version_; }
 };

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "platform/core/Engine.h"
 
 namespace platform {
@@ -44,6 +46,46 @@ TEST(TransformMath, ChildWorldPoseFollowsParentScaleAndRotation) {
     EXPECT_NEAR(glm::distance(child.GetTransform().Position(), Vector3(3, 0, 0)), 0.0f, 1e-5f);
     child.GetTransform().SetPosition({1, 4, 0});
     EXPECT_NEAR(glm::distance(child.GetTransform().LocalPosition(), Vector3(0, 2, 0)), 0.0f, 1e-5f);
+}
+
+// World poses are kept between reads: each change anywhere up the chain, and a new parent, must
+// show in the next read, which must equal the local matrices multiplied up the chain.
+TEST(TransformMath, WorldPoseFollowsEveryChangeUpTheChain) {
+    Engine engine;
+    Transform& top = engine.CreateObject("top").GetTransform();
+    Transform& middle = engine.CreateObject("middle", &top).GetTransform();
+    Transform& leaf = engine.CreateObject("leaf", &middle).GetTransform();
+    Transform& other = engine.CreateObject("other").GetTransform();
+    leaf.SetLocalPosition({0, 0, 1});
+    auto chain = [](const Transform& t) {
+        Matrix4 m(1.0f);
+        for (const Transform* link = &t; link; link = link->Parent()) {
+            m = glm::translate(Matrix4(1.0f), link->LocalPosition()) *
+                glm::mat4_cast(link->LocalRotation()) *
+                glm::scale(Matrix4(1.0f), link->LocalScale()) * m;
+        }
+        return Vector3(m * Vector4(0, 0, 0, 1));
+    };
+    auto expectFresh = [&](const char* step) {
+        const Vector3 p = leaf.Position();
+        EXPECT_NEAR(glm::distance(p, chain(leaf)), 0.0f, 1e-5f) << step;
+        EXPECT_EQ(leaf.LocalToWorld() * Vector4(0, 0, 0, 1), Vector4(p, 1.0f)) << step;
+    };
+    expectFresh("first read");
+    top.SetPosition({5, 0, 0});
+    expectFresh("top moved");
+    middle.SetLocalEulerAngles({0, 90, 0});
+    expectFresh("middle turned");
+    top.SetLocalScale({2, 2, 2});
+    expectFresh("top scaled");
+    EXPECT_NEAR(leaf.LossyScale().x, 2.0f, 1e-6f);
+    other.SetPosition({0, 10, 0});
+    leaf.SetParent(&other, false);
+    expectFresh("new parent");
+    EXPECT_NEAR(glm::distance(leaf.Position(), Vector3(0, 10, 1)), 0.0f, 1e-5f);
+    other.SetRotation(math::FromEuler({90, 0, 0}));
+    expectFresh("new parent turned");
+    EXPECT_NEAR(glm::dot(leaf.Rotation(), other.Rotation()), 1.0f, 1e-6f);
 }
 
 TEST(TransformMath, SiblingOrderAndFind) {
