@@ -103,6 +103,17 @@
     });
   });
 
+  // Hidden or left, the page may be ended without warning: the game stores what must not be
+  // lost (a result panel's coins and level) and saves its data folder to IndexedDB at once.
+  function toBackground() {
+    if (!Module.calledRun) return;  // the game has not started: nothing of it to keep
+    Module._jr_page_to_background();
+  }
+  document.addEventListener('visibilitychange', function() {
+    if (document.visibilityState === 'hidden') toBackground();
+  });
+  window.addEventListener('pagehide', toBackground);
+
   // For the page's tests and tools. The game itself sets Module.firstFrameAt (performance.now()
   // at its first frame), Module.runEnded, and Module.canvasPixelRatio: the canvas's pixels per
   // CSS pixel, the device pixel ratio with a GPU, 1 or less where WebGL draws in software.

@@ -115,4 +115,52 @@ describe('the page on a phone', { skip: !built && `no web build in ${webBuildDir
     assert.ok(left.runnerZ > started.runnerZ, 'the runner runs on by itself');
     assert.deepEqual(problems, []);
   });
+  // Several fingers through the touch events a phone sends: the finger that steers keeps
+  // steering whatever another does, and when it lifts while another is down, that one steers.
+  test('a second finger neither breaks the steering nor is left without it', async () => {
+    const { page, problems } = await openGame(await freshContext(phoneAtOnePixel), server.origin, { seed: 3 });
+    await waitFrames(page, 10);
+    const { width, height } = phoneAtOnePixel.viewport;
+    const centre = { x: width / 2, y: height * 0.7 };
+    await tap(page, centre.x, centre.y);
+    await waitForSummary(page, (s) => s.gameStart, 'the run to start');
+    const cdp = await page.context().newCDPSession(page);
+    const touch = async (type, points, frames = 1) => {
+      await cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points });
+      await waitFrames(page, frames);
+    };
+    const first = (dx) => ({ x: centre.x + dx, y: centre.y, id: 1 });
+    const second = (dx) => ({ x: centre.x + dx, y: centre.y - 150, id: 2 });
+    const step = width * 0.05;
+
+    // A touchEnd that names a point lifts that finger alone.
+    await touch('touchStart', [first(0)], 2);
+    await touch('touchStart', [first(0), second(0)], 2);
+    await touch('touchEnd', [second(0)], 2);
+    const before = await readSummary(page);
+    for (let i = 1; i <= 3; ++i) {
+      await touch('touchMove', [first((step * i) / 3)]);
+    }
+    await waitFrames(page, 5);
+    const steered = await readSummary(page);
+    assert.ok(steered.runnerX > before.runnerX + 0.3,
+      `the first finger steers on after a second touched and lifted (${before.runnerX} -> ${steered.runnerX})`);
+
+    await touch('touchStart', [first(step), second(0)], 2);
+    await touch('touchEnd', [first(step)], 3); // the second finger is still down
+    const handed = await readSummary(page);
+    for (let i = 1; i <= 4; ++i) {
+      await touch('touchMove', [second((-2 * step * i) / 4)]);
+    }
+    await waitFrames(page, 5);
+    const left = await readSummary(page);
+    await touch('touchEnd', [second(-2 * step)]);
+    await cdp.detach();
+    assert.ok(left.runnerX < handed.runnerX - 0.3,
+      `the finger still down steers once the first lifts (${handed.runnerX} -> ${left.runnerX})`);
+    for (const s of [steered, handed, left]) {
+      assert.equal(s.gameOver, false, `the run goes on: ${JSON.stringify(s)}`);
+    }
+    assert.deepEqual(problems, []);
+  });
 });

@@ -84,7 +84,11 @@ describe('progress kept in the browser', { skip: !built && `no web build in ${we
       const { page, problems } = await openGame(context, server.origin);
       await waitFrames(page, 5);
       await tap(page, gear.x, gear.y);
-      await waitFrames(page, 10);
+      const settingsOpen = await waitFrames(page, 10);
+      // The tap opened the settings (it did not start the run), so the sound switch's save
+      // below is the one interrupted.
+      assert.equal(settingsOpen.pause, true, 'the gear opened the settings');
+      assert.equal(settingsOpen.gameStart, false, 'the tap on the gear started no run');
       await waitUntilSaved(page);
       const soundBefore = soundOf(await readPrefs(page));
 

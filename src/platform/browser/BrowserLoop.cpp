@@ -2,7 +2,8 @@
 // frame: emscripten_set_main_loop hands RunOneFrame to requestAnimationFrame, which paces it, so
 // nothing here waits or spins. After every frame the data folder is synced to IndexedDB if a file
 // in it changed. The page's scripts reach the run through two exported calls: jr_page_summary()
-// (the --summary JSON of the state now, or at the end once the run is over) and, through
+// (the --summary JSON of the state now, or at the end once the run is over) and
+// jr_page_to_background() (the page is hidden or left); and, through
 // Module.onFirstFrame and Module.onRunEnded, when the first frame is drawn and when the run ends.
 #include <emscripten.h>
 
@@ -10,6 +11,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/app/Background.h"
 #include "platform/app/WindowLoop.h"
 #include "platform/browser/CanvasResolution.h"
 #include "platform/browser/DataFolderSync.h"
@@ -60,11 +62,13 @@ EM_JS(void, jr_resume_audio_on_first_touch, (), {
 struct BrowserRun {
     BrowserRun(Engine& engine, const WindowOptions& options,
                std::function<void(const WindowResult&)> done)
-        : frames(engine, options),
+        : engine(engine),
+          frames(engine, options),
           finished(std::move(done)),
           summary(options.summary),
           data(options.dataDir) {}
 
+    Engine& engine;
     WindowFrames frames;
     std::function<void(const WindowResult&)> finished;
     std::function<std::string()> summary;
@@ -142,4 +146,17 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* jr_page_summary() {
         g_pageRun->lastSummary = g_pageRun->summary();
     }
     return g_pageRun->lastSummary.c_str();
+}
+
+// The page is hidden or being left (web/page.js calls this on visibilitychange and pagehide): a
+// phone may end a background tab without warning, and no frame may run again. What must not be
+// lost is stored (a result panel's coins and level) and the data folder is synced now; the next
+// frame that runs brings the game back to the foreground.
+extern "C" EMSCRIPTEN_KEEPALIVE void jr_page_to_background() {
+    using platform::g_pageRun;
+    if (g_pageRun == nullptr || !g_pageRun->finished) {
+        return;  // not started, or over and saved
+    }
+    platform::EnterBackground(g_pageRun->engine);
+    g_pageRun->data.SyncNow();
 }

@@ -95,6 +95,13 @@ void InputRecorder::Record(long frameNumber, const InputFrame& frame, int screen
     };
     emitKeys(frame.keysDown, InputEvent::Type::KeyDown);
     emitKeys(frame.keysUp, InputEvent::Type::KeyUp);
+    // So that a replay holds the run where the recorded one waited for the player.
+    if (frame.returnedToForeground) {
+        InputEvent e;
+        e.frame = frameNumber;
+        e.type = InputEvent::Type::Foreground;
+        lines += FormatInputEvent(e) + '\n';
+    }
     Write(lines);
 }
 

@@ -14,11 +14,10 @@ struct TypeName {
     InputEvent::Type type;
     const char* name;
 };
-constexpr TypeName kTypes[] = {{InputEvent::Type::Down, "down"},
-                               {InputEvent::Type::Move, "move"},
-                               {InputEvent::Type::Up, "up"},
-                               {InputEvent::Type::KeyDown, "key_down"},
-                               {InputEvent::Type::KeyUp, "key_up"}};
+constexpr TypeName kTypes[] = {
+    {InputEvent::Type::Down, "down"},    {InputEvent::Type::Move, "move"},
+    {InputEvent::Type::Up, "up"},        {InputEvent::Type::KeyDown, "key_down"},
+    {InputEvent::Type::KeyUp, "key_up"}, {InputEvent::Type::Foreground, "foreground"}};
 
 bool IsPointer(InputEvent::Type t) {
     return t == InputEvent::Type::Down || t == InputEvent::Type::Move || t == InputEvent::Type::Up;
@@ -53,7 +52,7 @@ bool ParseEvent(const nlohmann::json& j, InputEvent& e, std::string& why) {
     }
     e.frame = j["frame"].get<long>();
     if (!j.contains("type") || !j["type"].is_string()) {
-        why = "field 'type' must be one of down, move, up, key_down, key_up";
+        why = "field 'type' must be one of down, move, up, key_down, key_up, foreground";
         return false;
     }
     std::string type = j["type"].get<std::string>();
@@ -61,12 +60,15 @@ bool ParseEvent(const nlohmann::json& j, InputEvent& e, std::string& why) {
                            [&](const TypeName& t) { return type == t.name; });
     if (it == std::end(kTypes)) {
         why = "field 'type' has unknown value \"" + type +
-              "\" (expected down, move, up, key_down or key_up)";
+              "\" (expected down, move, up, key_down, key_up or foreground)";
         return false;
     }
     e.type = it->type;
     if (IsPointer(e.type)) {
         return ReadFraction(j, "x", e.position.x, why) && ReadFraction(j, "y", e.position.y, why);
+    }
+    if (e.type == InputEvent::Type::Foreground) {
+        return true;
     }
     if (!j.contains("key") || !j["key"].is_string() ||
         !ParseKey(j["key"].get<std::string>(), e.key)) {
@@ -157,7 +159,7 @@ std::string FormatInputEvent(const InputEvent& e) {
     if (IsPointer(e.type)) {
         j["x"] = e.position.x;
         j["y"] = e.position.y;
-    } else {
+    } else if (e.type != InputEvent::Type::Foreground) {
         j["key"] = KeyName(e.key);
     }
     return j.dump();
@@ -202,6 +204,9 @@ void ScriptInputSource::Sample(long frameNumber, int screenWidth, int screenHeig
                 break;
             case InputEvent::Type::KeyUp:
                 frame.keysUp.push_back(e.key);
+                break;
+            case InputEvent::Type::Foreground:
+                frame.returnedToForeground = true;
                 break;
         }
     }

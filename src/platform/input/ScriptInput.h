@@ -8,6 +8,7 @@
 //   {"frame":20,"type":"up","x":0.6,"y":0.3}
 //   {"frame":30,"type":"key_down","key":"space"}
 //   {"frame":31,"type":"key_up","key":"space"}
+//   {"frame":40,"type":"foreground"}      the app came back from the background
 //
 // A first line {"replay":1,"version":"...","seed":N,"scene":"..."} marks a recorded replay; the
 // scene (the one the run began in) may be left out by older recordings.
@@ -24,7 +25,7 @@
 namespace platform {
 
 struct InputEvent {
-    enum class Type { Down, Move, Up, KeyDown, KeyUp };
+    enum class Type { Down, Move, Up, KeyDown, KeyUp, Foreground };
     long frame = 0;
     Type type = Type::Move;
     Vector2 position{0, 0};  // fractions of the screen

@@ -5,6 +5,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputRecorder.h"
 #include "support/TempDir.h"
 
 namespace platform {
@@ -47,6 +48,32 @@ TEST(ScriptInput, DrivesThePointerFrameByFrame) {
     }
     EXPECT_FLOAT_EQ(in.GetAxis("Horizontal"), 1.0f);
     EXPECT_EQ(in.GetAxis("Vertical"), 0.0f);
+}
+
+// A run recorded in a window that went to the background and came back: the replay says so in
+// the same frame, so the game waits for the player there as it did.
+TEST(ScriptInput, TheReturnToTheForegroundIsRecordedAndPlayedBack) {
+    testing::TempDir dir;
+    const std::string path = dir.File("r.jsonl");
+    {
+        InputRecorder recorder(path, "1", 7, "Brimvale");
+        InputFrame frame;
+        recorder.Record(4, frame, 100, 100);
+        frame.returnedToForeground = true;
+        recorder.Record(5, frame, 100, 100);
+        ASSERT_TRUE(recorder.Close()) << recorder.Error();
+    }
+    InputScript script;
+    std::string error;
+    ASSERT_TRUE(LoadInputScript(path, script, error)) << error;
+    ASSERT_EQ(script.events.size(), 1u);
+    EXPECT_EQ(FormatInputEvent(script.events[0]), "{\"frame\":5,\"type\":\"foreground\"}");
+    Engine engine({.seed = 1, .screenWidth = 100, .screenHeight = 100});
+    engine.GetInput().SetSource(std::make_shared<ScriptInputSource>(script));
+    for (long frame = 1; frame <= 6; ++frame) {
+        engine.Step(1.0 / 60);
+        EXPECT_EQ(engine.GetInput().ReturnedToForeground(), frame == 5) << "frame " << frame;
+    }
 }
 
 TEST(ScriptInput, BadLinesNameFileLineAndField) {
