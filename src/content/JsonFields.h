@@ -28,6 +28,8 @@ class FieldReader {
     bool Colour(const char* field, platform::Color& out);
     // A list of exactly `count` colours into out[0] to out[count - 1].
     bool Colours(const char* field, std::size_t count, platform::Color* out);
+    // Whether the object holds `field`: for the few fields a file may leave out.
+    bool Has(const char* field) const { return object_.contains(field); }
     const nlohmann::json* Array(const char* field);
     const nlohmann::json* Object(const char* field);
     bool Fail(const std::string& field, const std::string& message);

@@ -96,6 +96,11 @@ bool ReadProps(FieldReader& top, float end, std::string& error, StageProps& prop
     });
 }
 
+// The first level a hazard stands on; 1 when the file leaves it out.
+bool ReadFromLevel(FieldReader& r, int& fromLevel) {
+    return !r.Has("fromLevel") || r.Integer("fromLevel", 1, 10000, fromLevel);
+}
+
 // Each row or group may be within its own range and all of them together still too many.
 template <class T>
 bool Total(FieldReader& top, const char* field, const std::vector<T>& list, int limit,
@@ -145,15 +150,15 @@ bool ParseStage(const std::string& text, const std::string& name, StageData& sta
                                    r.Number("width", 0.5f, 2 * kHalfWidth, o.width) &&
                                    r.Integer("strength", 1, 999, o.strength) &&
                                    r.Integer("kind", 0, 12, o.kind) &&
-                                   r.Boolean("static", o.isStatic);
+                                   r.Boolean("static", o.isStatic) && ReadFromLevel(r, o.fromLevel);
                         });
-    ok = ok && ReadList(top, "enemyGroups", kStageLimits.enemyGroups, kHolder, problem,
-                        stage.enemyGroups, [end](FieldReader& r, StageEnemyGroup& g) {
-                            return r.Number("x", -kHalfWidth, kHalfWidth, g.x) &&
-                                   r.Number("z", 0.0f, end, g.z) &&
-                                   r.Integer("count", 1, 100, g.count) &&
-                                   r.Integer("kind", 0, 12, g.kind);
-                        });
+    ok = ok &&
+         ReadList(top, "enemyGroups", kStageLimits.enemyGroups, kHolder, problem, stage.enemyGroups,
+                  [end](FieldReader& r, StageEnemyGroup& g) {
+                      return r.Number("x", -kHalfWidth, kHalfWidth, g.x) &&
+                             r.Number("z", 0.0f, end, g.z) && r.Integer("count", 1, 100, g.count) &&
+                             r.Integer("kind", 0, 12, g.kind) && ReadFromLevel(r, g.fromLevel);
+                  });
     ok = ok && ReadList(top, "multipliers", kStageLimits.multipliers, kHolder, problem,
                         stage.multipliers, [end](FieldReader& r, StageMultiplier& m) {
                             return r.Number("x", -kHalfWidth, kHalfWidth, m.x) &&

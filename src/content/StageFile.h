@@ -25,6 +25,8 @@
 // Every field is required and checked for type and range; x lies on the track ([-8, 8]) and
 // every z within the track. Kinds: 0 red, 1 green, 2 blue; obstacle kinds 10+ count every ball.
 // A ball row must end at least 8 units before a block or an enemy group in its lane (StageLanes.h).
+// Obstacles and enemy groups may carry "fromLevel" (1 to 10000, 1 when left out): they stand only
+// on that level and later ones, which is how the stages that levels 6 and up replay grow harder.
 //
 // Props liven a track up; each type has its own fields:
 //   rotating     scenery beside or on the track that turns until the first tap (x may reach
@@ -55,11 +57,13 @@ struct StageObstacle {
     int strength = 1;
     int kind = 0;
     bool isStatic = false;
+    int fromLevel = 1;
 };
 struct StageEnemyGroup {
     float x = 0, z = 0;
     int count = 1;
     int kind = 0;
+    int fromLevel = 1;
 };
 struct StageMultiplier {
     float x = 0, z = 0;

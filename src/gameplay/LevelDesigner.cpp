@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "gameplay/LevelGate.h"
 #include "platform/core/Assert.h"
 #include "platform/core/Engine.h"
 
@@ -43,6 +44,15 @@ void LevelDesigner::Initialise(int count) {
     if (slot < stages.size()) {
         stageObject = engine.Instantiate(stages[slot], platform::Vector3(0, 0, 0),
                                          platform::Quaternion(1, 0, 0, 0));
+    }
+    // Before any of the stage's pieces has run a frame, so what a level has not reached never
+    // shows, counts or blocks.
+    if (platform::SceneObject* stage = stageObject.Get()) {
+        for (LevelGate* gate : stage->GetComponentsInChildren<LevelGate>(true)) {
+            if (gate->fromLevel > count) {
+                engine.DestroyImmediate(&gate->Owner());
+            }
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "gameplay/FollowTheRunner.h"
+#include "gameplay/LevelGate.h"
 #include "gameplay/Stage.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/BoxCollider.h"
@@ -108,6 +109,13 @@ void AddFinish(platform::SceneObject& root, float z) {
     band.AddComponent<platform::MeshRenderer>(platform::MeshKind::Box)->SetSharedMaterial(chequer);
 }
 
+// A hazard kept for later levels: the level designer removes it below `fromLevel`.
+void GateFromLevel(platform::SceneObject& piece, int fromLevel) {
+    if (fromLevel > 1) {
+        piece.AddComponent<game::LevelGate>()->fromLevel = fromLevel;
+    }
+}
+
 void AddProps(platform::Transform& parent, const StageProps& props) {
     for (const StageRotatingProp& p : props.rotating) {
         AddRotatingProp(parent, {.position = {p.x, 0.0f, p.z},
@@ -161,14 +169,14 @@ platform::TemplatePtr MakeStageTemplate(const StageData& stage, const std::strin
             def.strength = o.strength;
             def.colorKind = o.kind;
             def.isStatic = o.isStatic;
-            AddObstacle(parent, def);
+            GateFromLevel(AddObstacle(parent, def), o.fromLevel);
         }
         for (const StageEnemyGroup& g : stage.enemyGroups) {
             EnemyGroupSpec def;
             def.position = {g.x, 0.0f, g.z};
             def.enemyCount = g.count;
             def.colorKind = g.kind;
-            AddEnemyGroup(parent, def);
+            GateFromLevel(AddEnemyGroup(parent, def), g.fromLevel);
         }
         AddFinish(root, stage.finishZ);
         for (const StageMultiplier& m : stage.multipliers) {

@@ -13,6 +13,7 @@
 #include "content/StageList.h"
 #include "content/StageSet.h"
 #include "gameplay/LevelDesigner.h"
+#include "gameplay/Obstacle.h"
 #include "platform/core/AssetRoot.h"
 #include "platform/core/Log.h"
 #include "platform/core/Template.h"
@@ -288,6 +289,41 @@ TEST(StageSelection, ALevelWhoseStageCannotBeUsedGetsTheNextUsableStage) {
         EXPECT_EQ(designer->levelIndex, c[1]) << "level " << c[0];
         EXPECT_NE(designer->StageObject(), nullptr) << "level " << c[0] << " has a stage";
     }
+}
+
+// Levels 6 and up replay stages 3 to 5; hazards a stage keeps for later levels stand from their
+// level on, and a level below it never sees them.
+TEST(StageSelection, HazardsKeptForLaterLevelsStandFromTheirLevelOn) {
+    const std::string text = StageWith(
+        "obstacles", "[" + Block(0, 20) + ", " + Block(-4, 40) + ", " +
+                         R"({"x": 4, "z": 60, "width": 2, "strength": 3, "kind": 0, "static": true,
+                "fromLevel": 8}, {"x": -4, "z": 70, "width": 2, "strength": 3, "kind": 0,
+                "static": true, "fromLevel": 12}])");
+    scenes::StageData data;
+    std::string error;
+    ASSERT_TRUE(scenes::ParseStage(text, "later.json", data, error)) << error;
+    EXPECT_EQ(data.obstacles[0].fromLevel, 1) << "left out, a hazard stands from level 1";
+    EXPECT_EQ(data.obstacles[3].fromLevel, 12);
+
+    testsupport::GameplayFixture f;
+    auto* designer = f.engine.CreateObject("Designer").AddComponent<game::LevelDesigner>();
+    const platform::TemplatePtr stage = scenes::MakeStageTemplate(data, "Later");
+    designer->stages = {stage, stage, stage, stage, stage};
+    // The closing wall is an obstacle of every stage too.
+    const int levelToObstacles[][2] = {{1, 3}, {7, 3}, {8, 4}, {11, 4}, {12, 5}, {40, 5}};
+    for (const auto& c : levelToObstacles) {
+        designer->Initialise(c[0]);
+        f.Step();
+        EXPECT_EQ(f.engine.FindObjectsOfType<game::Obstacle>().size(), static_cast<size_t>(c[1]))
+            << "level " << c[0];
+    }
+
+    const std::string tooLate =
+        StageWith("enemyGroups", R"([{"x": 0, "z": 30, "count": 5, "kind": 1, "fromLevel": 0}])");
+    EXPECT_FALSE(scenes::ParseStage(tooLate, "later.json", data, error));
+    EXPECT_NE(error.find("later.json: enemyGroups[0].fromLevel must be an integer in [1, 10000]"),
+              std::string::npos)
+        << error;
 }
 
 // The game as a player starts it, on an asset folder of the test's own.
