@@ -135,10 +135,10 @@ void PrintTo(const PurchaseCase& c, std::ostream* os) {
 
 class ShopPurchase : public ShopPanelTest, public ::testing::WithParamInterface<PurchaseCase> {};
 
-// Page 1 of the runner skins costs 150.
+// Page 1 of the runner skins costs 1000.
 TEST_P(ShopPurchase, BuysWhenTheBalanceCoversThePrice) {
     const PurchaseCase& c = GetParam();
-    ASSERT_EQ(testsupport::ShippedCatalogue().runners[1].price, 150);
+    ASSERT_EQ(testsupport::ShippedCatalogue().runners[1].price, 1000);
     StartWithCoins(c.balance);
     OpenShop();
     GoToPage(Skins(), 1);
@@ -165,9 +165,9 @@ TEST_P(ShopPurchase, BuysWhenTheBalanceCoversThePrice) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Balances, ShopPurchase,
-                         ::testing::Values(PurchaseCase{"ExactBalance", 150, 0, true},
-                                           PurchaseCase{"OneShort", 149, 149, false},
-                                           PurchaseCase{"WithChange", 200, 50, true},
+                         ::testing::Values(PurchaseCase{"ExactBalance", 1000, 0, true},
+                                           PurchaseCase{"OneShort", 999, 999, false},
+                                           PurchaseCase{"WithChange", 1200, 200, true},
                                            PurchaseCase{"Empty", 0, 0, false}),
                          [](const ::testing::TestParamInfo<PurchaseCase>& info) {
                              return std::string(info.param.name);
@@ -212,15 +212,15 @@ TEST_F(ShopPanelTest, GroupWithoutCategoryOnlyDeducts) {
 }
 
 TEST_F(ShopPanelTest, OwnedItemIsNeverChargedAgain) {
-    StartWithCoins(1000);
+    StartWithCoins(7000);
     OpenShop();
     GoToPage(Skins(), 3);
     world.TapOn(BuyButton(Skins()));
-    EXPECT_EQ(world.store.GetInt("CoinCount"), 400);
+    EXPECT_EQ(world.store.GetInt("CoinCount"), 500);
     GoToPage(Skins(), 0);
     EXPECT_EQ(LabelOf(SelectButton(Skins())), "SELECT");
     Skins().buyGroup->SpendCoins();  // a buy click on an owned item selects it
-    EXPECT_EQ(world.store.GetInt("CoinCount"), 400);
+    EXPECT_EQ(world.store.GetInt("CoinCount"), 500);
     EXPECT_EQ(game::Objects("PlayerObject").ObjectIndex(), 0);
     GoToPage(Skins(), 3);
     // Not the second tap of a double tap on the buy button the purchase hid: a tap of its own.
@@ -228,7 +228,7 @@ TEST_F(ShopPanelTest, OwnedItemIsNeverChargedAgain) {
         world.Frame();
     }
     world.TapOn(SelectButton(Skins()));
-    EXPECT_EQ(world.store.GetInt("CoinCount"), 400);
+    EXPECT_EQ(world.store.GetInt("CoinCount"), 500);
     EXPECT_EQ(game::Objects("PlayerObject").ObjectIndex(), 3);
     EXPECT_EQ(LabelOf(SelectButton(Skins())), "SELECTED");
     EXPECT_EQ(scenes::SelectedRunnerSkin(testsupport::ShippedCatalogue()).name,
@@ -236,13 +236,13 @@ TEST_F(ShopPanelTest, OwnedItemIsNeverChargedAgain) {
 }
 
 TEST_F(ShopPanelTest, BallStylesSellThroughTheirOwnRegistry) {
-    StartWithCoins(500);
+    StartWithCoins(2000);
     OpenShop();
     world.TapOn(world.Menus().shop.panel->ballTabButton.Get());
     GoToPage(Balls(), 2);
     world.TapOn(BuyButton(Balls()));
     EXPECT_EQ(world.store.GetInt("CoinCount"),
-              500 - testsupport::ShippedCatalogue().balls[2].price);
+              2000 - testsupport::ShippedCatalogue().balls[2].price);
     EXPECT_EQ(game::Objects("BallObject").ObjectIndex(), 2);
     EXPECT_FALSE(game::Objects("PlayerObject").ObjectUnlocked(2));
     EXPECT_EQ(scenes::SelectedBallStyleIndex(testsupport::ShippedCatalogue()), 2);
@@ -267,10 +267,10 @@ TEST_F(ShopPanelTest, PriceLabelsFollowThePageInView) {
     world.Frame();
     EXPECT_EQ(Skins().pages->PageIndex(), 1);
     world.Frame();
-    EXPECT_EQ(LabelOf(buy), "150");
+    EXPECT_EQ(LabelOf(buy), "1000");
     Skins().buyGroup->coinValues[1] = 999;  // labels change only when the page changes
     world.Frames(30);
-    EXPECT_EQ(LabelOf(buy), "150");
+    EXPECT_EQ(LabelOf(buy), "1000");
     world.TapOn(
         Skins().pages->nextButton.Get()->GetComponent<platform::ui::RectTransform>()->Owner());
     world.Frame();
