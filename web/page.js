@@ -114,6 +114,21 @@
   });
   window.addEventListener('pagehide', toBackground);
 
+  // The screen's edges that a notch, rounded corners or a home bar cover, in CSS pixels: the
+  // padding of the page's #safe-area, which is env(safe-area-inset-*). The game reads them
+  // before every frame and keeps its controls inside.
+  Module.safeAreaInsets = function() {
+    var probe = document.getElementById('safe-area');
+    if (!probe) return {top: 0, right: 0, bottom: 0, left: 0};
+    var style = getComputedStyle(probe);
+    return {
+      top: parseFloat(style.paddingTop) || 0,
+      right: parseFloat(style.paddingRight) || 0,
+      bottom: parseFloat(style.paddingBottom) || 0,
+      left: parseFloat(style.paddingLeft) || 0,
+    };
+  };
+
   // For the page's tests and tools. The game itself sets Module.firstFrameAt (performance.now()
   // at its first frame), Module.runEnded, and Module.canvasPixelRatio: the canvas's pixels per
   // CSS pixel, the device pixel ratio with a GPU, 1 or less where WebGL draws in software.

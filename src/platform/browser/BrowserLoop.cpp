@@ -15,6 +15,7 @@
 #include "platform/app/WindowLoop.h"
 #include "platform/browser/CanvasResolution.h"
 #include "platform/browser/DataFolderSync.h"
+#include "platform/browser/SafeAreaInsets.h"
 #include "platform/core/Log.h"
 #include "platform/render/gl/GlContext.h"
 #include "platform/sdl/WindowFrames.h"
@@ -98,6 +99,7 @@ void EndRun(BrowserRun& run) {
 void RunOneFrame(void* argument) {
     BrowserRun& run = *static_cast<BrowserRun*>(argument);
     run.resolution.Apply();
+    browser::ApplySafeAreaInsets(run.engine);
     const WindowFrames::Outcome outcome = run.frames.Frame(/*waitWhileSuspended=*/false);
     run.resolution.FrameDone(outcome != WindowFrames::Outcome::Suspended);
     if (outcome != WindowFrames::Outcome::Suspended && !run.firstFrameSeen) {
