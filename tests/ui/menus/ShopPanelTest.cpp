@@ -135,10 +135,10 @@ void PrintTo(const PurchaseCase& c, std::ostream* os) {
 
 class ShopPurchase : public ShopPanelTest, public ::testing::WithParamInterface<PurchaseCase> {};
 
-// Page 1 of the runner skins costs 1000.
+// Page 1 of the runner skins costs 1200.
 TEST_P(ShopPurchase, BuysWhenTheBalanceCoversThePrice) {
     const PurchaseCase& c = GetParam();
-    ASSERT_EQ(testsupport::ShippedCatalogue().runners[1].price, 1000);
+    ASSERT_EQ(testsupport::ShippedCatalogue().runners[1].price, 1200);
     StartWithCoins(c.balance);
     OpenShop();
     GoToPage(Skins(), 1);
@@ -165,9 +165,9 @@ TEST_P(ShopPurchase, BuysWhenTheBalanceCoversThePrice) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Balances, ShopPurchase,
-                         ::testing::Values(PurchaseCase{"ExactBalance", 1000, 0, true},
-                                           PurchaseCase{"OneShort", 999, 999, false},
-                                           PurchaseCase{"WithChange", 1200, 200, true},
+                         ::testing::Values(PurchaseCase{"ExactBalance", 1200, 0, true},
+                                           PurchaseCase{"OneShort", 1199, 1199, false},
+                                           PurchaseCase{"WithChange", 1500, 300, true},
                                            PurchaseCase{"Empty", 0, 0, false}),
                          [](const ::testing::TestParamInfo<PurchaseCase>& info) {
                              return std::string(info.param.name);
@@ -212,7 +212,7 @@ TEST_F(ShopPanelTest, GroupWithoutCategoryOnlyDeducts) {
 }
 
 TEST_F(ShopPanelTest, OwnedItemIsNeverChargedAgain) {
-    StartWithCoins(7000);
+    StartWithCoins(8500);
     OpenShop();
     GoToPage(Skins(), 3);
     world.TapOn(BuyButton(Skins()));
@@ -236,13 +236,13 @@ TEST_F(ShopPanelTest, OwnedItemIsNeverChargedAgain) {
 }
 
 TEST_F(ShopPanelTest, BallStylesSellThroughTheirOwnRegistry) {
-    StartWithCoins(2000);
+    StartWithCoins(2500);
     OpenShop();
     world.TapOn(world.Menus().shop.panel->ballTabButton.Get());
     GoToPage(Balls(), 2);
     world.TapOn(BuyButton(Balls()));
     EXPECT_EQ(world.store.GetInt("CoinCount"),
-              2000 - testsupport::ShippedCatalogue().balls[2].price);
+              2500 - testsupport::ShippedCatalogue().balls[2].price);
     EXPECT_EQ(game::Objects("BallObject").ObjectIndex(), 2);
     EXPECT_FALSE(game::Objects("PlayerObject").ObjectUnlocked(2));
     EXPECT_EQ(scenes::SelectedBallStyleIndex(testsupport::ShippedCatalogue()), 2);
@@ -267,10 +267,10 @@ TEST_F(ShopPanelTest, PriceLabelsFollowThePageInView) {
     world.Frame();
     EXPECT_EQ(Skins().pages->PageIndex(), 1);
     world.Frame();
-    EXPECT_EQ(LabelOf(buy), "1000");
+    EXPECT_EQ(LabelOf(buy), "1200");
     Skins().buyGroup->coinValues[1] = 999;  // labels change only when the page changes
     world.Frames(30);
-    EXPECT_EQ(LabelOf(buy), "1000");
+    EXPECT_EQ(LabelOf(buy), "1200");
     world.TapOn(
         Skins().pages->nextButton.Get()->GetComponent<platform::ui::RectTransform>()->Owner());
     world.Frame();
