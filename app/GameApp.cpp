@@ -9,10 +9,12 @@
 #include <random>
 
 #include "app/Autoplay.h"
+#include "app/EventContext.h"
 #include "app/PlayerModel.h"
 #include "content/ShopCatalogue.h"
 #include "content/StageSet.h"
 #include "feedback/Vibration.h"
+#include "gameplay/GamePlayControler.h"
 #include "platform/app/HeadlessLoop.h"
 #include "platform/app/StopSignals.h"
 #include "platform/app/WindowLoop.h"
@@ -37,11 +39,13 @@
 #include "platform/services/JsonLinesAnalytics.h"
 #include "platform/services/JsonLinesAppEvents.h"
 #include "platform/services/PreferenceFlush.h"
+#include "platform/services/ShortestFloat.h"
 #include "scenes/ProcessObjects.h"
 #include "scenes/SceneRegistry.h"
 #include "scenes/StageTemplates.h"
 #include "state/Constants.h"
 #include "state/StaticMethods.h"
+#include "ui/RestartGame.h"
 
 namespace scenes {
 
@@ -106,12 +110,44 @@ bool DisplayPresent() {
     return (x11 && *x11) || (wayland && *wayland);
 }
 
+// Counts the levels played to their end whose result button has been pressed: each such level
+// has been paid out and logged whole.
+class PaidAttempts {
+  public:
+    long Count(platform::Engine& engine) {
+        auto* bootstrap = engine.FindObjectOfType<game::GamePlayControler>();
+        if (bootstrap != scene_.Get()) {
+            scene_ = bootstrap;
+            counted_ = false;
+        }
+        if (!counted_) {
+            for (game::RestartGame* button : engine.FindObjectsOfType<game::RestartGame>()) {
+                if (button->restartClicked) {
+                    counted_ = true;
+                    ++count_;
+                    break;
+                }
+            }
+        }
+        return count_;
+    }
+
+  private:
+    platform::Ref<game::GamePlayControler> scene_;
+    bool counted_ = false;
+    long count_ = 0;
+};
+
 // Headless frames; with --screenshot the one frame is drawn offscreen (SDL's offscreen video
 // driver, no display needed) and the run ends once it is written.
 int RunWithoutWindow(platform::Engine& engine, const AppOptions& options) {
     platform::HeadlessOptions loop;
     loop.frames = options.frames > 0 ? options.frames : kDefaultHeadlessFrames;
     if (options.screenshotFile.empty()) {
+        PaidAttempts paid;
+        if (options.attempts > 0) {
+            loop.afterFrame = [&](long) { return paid.Count(engine) < options.attempts; };
+        }
         platform::RunHeadless(engine, loop);
         return 0;
     }
@@ -198,6 +234,7 @@ struct Session {
     }
     ~Session() {
         Detach();
+        eventLog.SetContext({});
         engine.GetInput().SetObserver({});
     }
     Session(const Session&) = delete;
@@ -241,8 +278,10 @@ struct Session {
     platform::DeviceHaptics haptics;
     std::unique_ptr<platform::AudioDevice> audio;
     std::unique_ptr<platform::InputRecorder> recorder;
+    std::unique_ptr<EventContext> eventContext;
     bool detached = false;
     int exitCode = 0;
+    std::chrono::steady_clock::time_point startedAt;
 };
 
 // What follows the frames: the headless run when no window opened, the summary, the last save.
@@ -263,6 +302,15 @@ int FinishRun(Session& session, const AppOptions& options, bool windowed,
     if (int signal = platform::StopSignals::Received()) {
         platform::Log::Info(std::string("stopped by ") + platform::StopSignals::Name(signal));
     }
+    platform::EventFields end = platform::EventFields::object();
+    end["frames"] = session.engine.FrameCount();
+    end["realSeconds"] = platform::ShortestDoubleForFloat(static_cast<float>(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - session.startedAt)
+            .count()));
+    end["stopped"] = platform::StopSignals::Received() ? "signal"
+                     : windowed && window.opened       ? "window"
+                                                       : "run";
+    session.appEvents.LogDetailedEvent("session_end", 0.0f, {}, end);
     // The last save happens as the scenes go; what it could not write makes the run a failure.
     session.Detach();
     if (!EverythingSaved(session.preferences, session.eventLog, session.recorder.get()) &&
@@ -317,9 +365,25 @@ int RunGame(const AppOptions& given) {
 
     std::uint32_t seed = input.replaySeed.value_or(options.seed.value_or(FreshSeed()));
     const bool windowed = !options.headless && DisplayPresent();
+    if (windowed && options.attempts > 0) {
+        return Fail("--attempts counts levels of a headless run; add --headless");
+    }
     auto session =
         std::make_shared<Session>(dataDir, seed, options.width, options.height, windowed);
     platform::Engine& engine = session->engine;
+    session->startedAt = startedAt;
+    session->eventContext =
+        std::make_unique<EventContext>(engine, LoadOrMakeInstallId(dataDir), MakeRandomId());
+    session->eventLog.SetContext([context = session->eventContext.get()](
+                                     nlohmann::ordered_json& line) { context->AddTo(line); });
+    {
+        platform::EventFields start = platform::EventFields::object();
+        start["seed"] = seed;
+        if (options.autoplay) {
+            start["autoplay"] = options.playerModel.empty() ? "perfect" : options.playerModel;
+        }
+        session->appEvents.LogDetailedEvent("session_start", 0.0f, {}, start);
+    }
     // Every frame's state is hashed only when asked for: it walks every object each frame.
     if (!options.frameHashesFile.empty()) {
         platform::FrameHashes& hashes = engine.GetModule<platform::FrameHashes>();

@@ -19,6 +19,7 @@ struct AppOptions {
     std::string replayFile;
     bool autoplay = false;
     std::string playerModel;  // with autoplay: a PlayerModel's name; empty is the plain bot
+    long attempts = 0;        // headless: stop once this many result buttons have been pressed
     std::string screenshotFile;
     long screenshotFrame = 0;  // 0 with a screenshot file: the first frame
     bool summary = false;

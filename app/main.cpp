@@ -61,6 +61,9 @@ int main(int argc, char** argv) {
                            : "there is no player model \"" + name +
                                  "\" (models: " + scenes::PlayerModelNames() + ")";
             });
+    app.add_option("--attempts", options.attempts,
+                   "Headless: stop once this many levels have ended and been paid out")
+        ->check(PositiveWholeNumber);
     // Each is useless without the other (a shot of frame 1 is the loading screen), so either
     // alone is refused rather than dropped.
     CLI::Option* screenshot = app.add_option("--screenshot", options.screenshotFile,

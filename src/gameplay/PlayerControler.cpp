@@ -72,9 +72,13 @@ void PlayerControler::OnUpdate() {
     if (!state.GameStarted() || destroyed) {
         return;
     }
+    if (runRecord.startTime < 0.0f) {
+        runRecord.startTime = static_cast<float>(GetTime().time);
+    }
     MovementStep();
     JuggleObjects* ring = jo.Get();
     if (levelCoomplete && (!ring || ring->GetTransform().ChildCount() == 0)) {
+        EndRecord(RunRecord::kEndedAtFinish);
         WriteHudCoins();
         state.SetLevelComplete(true);
         player->SetRunFarward(false);
@@ -138,6 +142,13 @@ void PlayerControler::WriteHudCoins() {
     WriteHudCoinCount(mmc, coinCount);
 }
 
+void PlayerControler::EndRecord(const std::string& endedBy) {
+    if (runRecord.endedBy.empty()) {
+        runRecord.endedBy = endedBy;
+        runRecord.endPosition = GetTransform().Position();
+    }
+}
+
 void PlayerControler::OnTriggerEnter(platform::Collider& other) {
     HandleContact(other.Owner());
 }
@@ -194,6 +205,9 @@ void PlayerControler::HandleContact(platform::SceneObject& other) {
     }
 
     if (other.CompareTag("Obstacle")) {
+        if (!destroyed) {
+            EndRecord(HazardKind(other));
+        }
         if (player) {
             player->SetHit(true);
             player->SetRootMotion(true);
@@ -226,6 +240,10 @@ void PlayerControler::HandleContact(platform::SceneObject& other) {
                                                                   platform::Quaternion(1, 0, 0, 0));
                 JR_ASSERT(blast != nullptr, "win blast template");
             }
+        }
+        if (runRecord.finishTime < 0.0f) {
+            runRecord.finishTime = static_cast<float>(GetTime().time);
+            runRecord.ringAtFinish = ring ? ring->GetTransform().ChildCount() : 0;
         }
         levelCoomplete = true;
         speed = 10.0f;

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "gameplay/RunRecord.h"
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Template.h"
@@ -63,6 +64,8 @@ class PlayerControler : public platform::Component {
     int coinCount = 0;
     std::shared_ptr<platform::Material> curMaterial;
     bool blink = false;
+    // How this run went, for the level's end report (read by the HUD).
+    RunRecord runRecord;
 
     void OnStart() override;
     void OnUpdate() override;
@@ -75,6 +78,7 @@ class PlayerControler : public platform::Component {
     void MovementStep();
     void FireStep();
     void WriteHudCoins();
+    void EndRecord(const std::string& endedBy);
     platform::Routine Blink();
 
     std::unique_ptr<AnimationParameters> animatorParameters_;

@@ -1,6 +1,7 @@
 #include "ui/CartButton.h"
 
 #include "state/GameControler.h"
+#include "ui/GameEvents.h"
 #include "ui/MenuHud.h"
 
 namespace game {
@@ -24,6 +25,12 @@ void CartButton::OpenCartPannel() {
     }
     const platform::Ref<MainMenuControler> hud = MenuHud::Find(GetEngine());
     MenuHud::HoldRun(hud);
+    if (std::shared_ptr<GameControler> state = MenuHud::GameState(hud)) {
+        platform::EventFields fields = platform::EventFields::object();
+        fields["balance"] = state->CoinCount();
+        LogGameEvent(GetEngine(), kShopOpenedEvent, static_cast<float>(state->CoinCount()),
+                     state->CurrentLevel(), fields);
+    }
     MenuHud::TouchFeedback(hud);
 }
 

@@ -1,12 +1,15 @@
 #include "ui/MainMenuControler.h"
 
+#include <cmath>
 #include <string>
 
 #include "feedback/EaseObjectScript.h"
 #include "feedback/SoundControler.h"
 #include "feedback/Vibration.h"
 #include "gameplay/GamePlayControler.h"
+#include "gameplay/PlayerControler.h"
 #include "platform/core/Engine.h"
+#include "platform/services/ShortestFloat.h"
 #include "platform/ui/Image.h"
 #include "state/Constants.h"
 #include "state/StaticMethods.h"
@@ -136,7 +139,7 @@ void MainMenuControler::GameOverUpdate() {
     Vibration::TapFailureVibrate();
     gameOver = true;
     ReportProgression(platform::ProgressionStatus::Fail);
-    LogLevelEvent(kLevelFailed, gameControler->CurrentLevel(), 0);
+    LogLevelEvent(kLevelFailed, gameControler->CurrentLevel(), 0, LevelEndFields());
 }
 
 void MainMenuControler::ShowMultiplyer() {
@@ -153,7 +156,39 @@ void MainMenuControler::LevelCompleteUpdate() {
     // A finished level gives the same haptic as a failed one.
     Vibration::TapFailureVibrate();
     ReportProgression(platform::ProgressionStatus::Complete);
-    LogLevelEvent(kLevelComplete, gameControler->CurrentLevel(), gameControler->Score());
+    LogLevelEvent(kLevelComplete, gameControler->CurrentLevel(), gameControler->Score(),
+                  LevelEndFields());
+}
+
+platform::EventFields MainMenuControler::LevelEndFields() const {
+    // Rounded to the millisecond and the centimetre: enough for the report, short lines.
+    auto round = [](double value, double step) {
+        return platform::ShortestDoubleForFloat(
+            static_cast<float>(std::round(value / step) * step));
+    };
+    const platform::Time& time = GetTime();
+    platform::EventFields fields = platform::EventFields::object();
+    const PlayerControler* runner = GetEngine().FindObjectOfType<PlayerControler>();
+    const RunRecord record = runner ? runner->runRecord : RunRecord{};
+    const float start = record.startTime >= 0.0f ? record.startTime : time.time;
+    fields["seconds"] = round(time.time - start, 0.001);
+    fields["realSeconds"] = round(
+        playStartRealtime_ >= 0.0 ? time.realtimeSinceStartup - playStartRealtime_ : 0.0, 0.001);
+    const bool finished = record.finishTime >= 0.0f;
+    fields["runSeconds"] = round((finished ? record.finishTime : time.time) - start, 0.001);
+    fields["finishSeconds"] = finished ? round(time.time - record.finishTime, 0.001) : 0.0;
+    fields["endedBy"] = record.endedBy.empty() ? "unknown" : record.endedBy;
+    fields["endX"] = round(record.endPosition.x, 0.01);
+    fields["endZ"] = round(record.endPosition.z, 0.01);
+    fields["ringAtFinish"] = record.ringAtFinish;
+    fields["balls"] = coinCount;
+    const int multiplier = gameControler->Multiplyer();
+    const int balance = gameControler->CoinCount();
+    fields["multiplierShown"] = multiplier;
+    // What the result button will pay if nothing changes the multiplier before it is pressed.
+    fields["payout"] = coinCount * multiplier;
+    fields["balanceAfter"] = balance + coinCount * multiplier;
+    return fields;
 }
 
 void MainMenuControler::ReportProgression(platform::ProgressionStatus status) {
@@ -171,6 +206,11 @@ void MainMenuControler::LogLevelEvent(const char* eventName, int level, int scor
 }
 
 void MainMenuControler::LogLevelEvent(const std::string& eventName, int level, int score) {
+    LogLevelEvent(eventName, level, score, platform::EventFields::object());
+}
+
+void MainMenuControler::LogLevelEvent(const std::string& eventName, int level, int score,
+                                      const platform::EventFields& fields) {
     platform::AppEventParams params;
     params["Level Numer"] = level;
     if (score > 0) {
@@ -184,7 +224,12 @@ void MainMenuControler::LogLevelEvent(const std::string& eventName, int level, i
     for (const auto& entry : kEvents) {
         if (eventName == entry[0]) {
             if (platform::AppEvents* appEvents = GetEngine().GetServices().appEvents) {
-                appEvents->LogEvent(entry[1], static_cast<float>(level), params);
+                if (fields.empty()) {
+                    appEvents->LogEvent(entry[1], static_cast<float>(level), params);
+                } else {
+                    appEvents->LogDetailedEvent(entry[1], static_cast<float>(level), params,
+                                                fields);
+                }
             }
             return;
         }
@@ -239,6 +284,7 @@ platform::Routine MainMenuControler::_StartGame() {
         co_await platform::NextFrame{};
     }
     SetShown(startupContainer, false);
+    playStartRealtime_ = GetTime().realtimeSinceStartup;
     LogLevelEvent(kLevelStarted, gameControler->CurrentLevel(), 0);
     SetShown(instructionsText, false);
 }

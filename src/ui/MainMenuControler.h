@@ -82,6 +82,9 @@ class MainMenuControler : public platform::Component {
     void LogLevelEvent(const std::string& eventName, int level, int score);
     // A null name sends nothing, as an unknown one does.
     void LogLevelEvent(const char* eventName, int level, int score);
+    // The same with fields of the game's own after the parameters (the level's end, the payout).
+    void LogLevelEvent(const std::string& eventName, int level, int score,
+                       const platform::EventFields& fields);
 
     void StartGameButton();
     void UpdatePlayerObject();
@@ -99,6 +102,8 @@ class MainMenuControler : public platform::Component {
     // The multiplier label of the level-complete panel, "x" and the game state's multiplier.
     void ShowMultiplyer();
     void ReportProgression(platform::ProgressionStatus status);
+    // How the level ended, for its end event: times, where and by what, ring, balls, coins.
+    platform::EventFields LevelEndFields() const;
 
     platform::Routine _StartGame();
     platform::Routine _LevelProgressUpdate();
@@ -112,6 +117,7 @@ class MainMenuControler : public platform::Component {
     int curScore = 0;
     bool gameOver = false;
     bool levelComplete = false;
+    double playStartRealtime_ = -1.0;  // real time when play started; -1 before
 };
 
 }  // namespace game

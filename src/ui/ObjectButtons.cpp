@@ -11,6 +11,7 @@
 #include "state/Objects.h"
 #include "state/StaticVariables.h"
 #include "ui/CoinPrice.h"
+#include "ui/GameEvents.h"
 #include "ui/MenuHud.h"
 #include "ui/ObjectUpdate.h"
 #include "ui/ScrollSnapRect.h"
@@ -94,8 +95,20 @@ void ObjectButtons::SpendCoins() {
     if (state && priced) {
         const int price = coinValues[page];
         const int balance = state->CoinCount();
+        platform::EventFields fields = platform::EventFields::object();
+        fields["category"] = objectCategory;
+        fields["item"] = page;
+        fields["price"] = price;
+        fields["balance"] = balance;
+        if (balance < price) {
+            LogGameEvent(GetEngine(), kPurchaseRefusedEvent, static_cast<float>(price),
+                         state->CurrentLevel(), fields);
+        }
         if (balance >= price) {
             state->SetCoinCount(balance - price);
+            fields["balanceAfter"] = balance - price;
+            LogGameEvent(GetEngine(), kPurchaseEvent, static_cast<float>(price),
+                         state->CurrentLevel(), fields);
             MenuHud::ShowBalance(menuControler, balance, balance - price, 0.0f);
             if (!objectCategory.empty()) {
                 Objects registry(objectCategory);

@@ -88,7 +88,13 @@ void RestartGame::Restart() {
     restartClicked = true;
     StartRoutine(_WaitAndLoad(kReloadDelay));
     menu.PlayTouchSound();
-    menu.LogLevelEvent(MainMenuControler::kLevelRestart, gameControler->CurrentLevel(), 0);
+    platform::EventFields paid = platform::EventFields::object();
+    paid["outcome"] = gameControler->LevelComplete() ? "complete" : "fail";
+    paid["balls"] = menu.coinCount;
+    paid["multiplierPaid"] = gameControler->Multiplyer();
+    paid["payout"] = payout;
+    paid["balanceAfter"] = newBalance;
+    menu.LogLevelEvent(MainMenuControler::kLevelRestart, gameControler->CurrentLevel(), 0, paid);
 }
 
 void RestartGame::ShowCoinAnimation(const platform::Ref<platform::SceneObject>& container) {

@@ -7,6 +7,7 @@
 #include "platform/core/Engine.h"
 #include "platform/ui/Button.h"
 #include "ui/CoinPrice.h"
+#include "ui/GameEvents.h"
 #include "ui/MainMenuControler.h"
 
 namespace game {
@@ -37,6 +38,15 @@ void SkipLevelButton::OnUpdate() {
     }
 }
 
+// A skip pressed with too few coins: nothing happens on screen, but the log keeps it.
+void SkipLevelButton::LogSkipRefused(const GameControler& state) const {
+    platform::EventFields fields = platform::EventFields::object();
+    fields["price"] = requiredCoins;
+    fields["balance"] = state.CoinCount();
+    LogGameEvent(GetEngine(), kSkipRefusedEvent, static_cast<float>(requiredCoins),
+                 state.CurrentLevel(), fields);
+}
+
 void SkipLevelButton::SkipLevel() {
     if (!gamePlayControler || !gamePlayControler->gameControler) {
         return;
@@ -50,6 +60,7 @@ void SkipLevelButton::SkipLevel() {
         if (CoinPrice* price = GetComponent<CoinPrice>()) {
             price->Refuse();
         }
+        LogSkipRefused(state);
         return;
     }
     const int level = state.CurrentLevel();
@@ -58,7 +69,12 @@ void SkipLevelButton::SkipLevel() {
     }
     state.SetCoinCount(state.CoinCount() - requiredCoins);
     if (menuControler) {
-        menuControler->LogLevelEvent(MainMenuControler::kLevelSkipped, state.CurrentLevel(), 0);
+        platform::EventFields skip = platform::EventFields::object();
+        skip["fromLevel"] = level;
+        skip["price"] = requiredCoins;
+        skip["balanceAfter"] = state.CoinCount();
+        menuControler->LogLevelEvent(MainMenuControler::kLevelSkipped, state.CurrentLevel(), 0,
+                                     skip);
     }
     const bool loading = GetEngine().Scenes().LoadScene(kSkipScene);
     JR_ASSERT(loading, std::string("scene ") + kSkipScene);

@@ -17,6 +17,7 @@ class Button;
 
 namespace game {
 
+class GameControler;
 class GamePlayControler;
 class MainMenuControler;
 
@@ -36,6 +37,7 @@ class SkipLevelButton : public platform::Component {
 
   private:
     void SkipLevel();
+    void LogSkipRefused(const GameControler& state) const;
 
     double shownAt_ = 0.0;
 };

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 
 namespace platform {
@@ -21,11 +22,22 @@ class Analytics {
 
 using AppEventParams = std::map<std::string, std::int32_t>;
 
+// Fields of the game's own beside an event's value and parameters (how a level ended, what a
+// purchase cost); each is a member of its own in the event's line, after the parameters.
+using EventFields = nlohmann::ordered_json;
+
 class AppEvents {
   public:
     virtual ~AppEvents() = default;
     virtual void Initialise() = 0;
     virtual void LogEvent(const std::string& name, float value, const AppEventParams& params) = 0;
+    // The same event with fields of the game's own; a backend with no room for them sends the
+    // event alone.
+    virtual void LogDetailedEvent(const std::string& name, float value,
+                                  const AppEventParams& params, const EventFields& fields) {
+        (void)fields;
+        LogEvent(name, value, params);
+    }
 };
 
 }  // namespace platform

@@ -31,6 +31,15 @@ std::string EventLog::FormatLine(const std::string& service, const std::string& 
     for (const auto& [key, value] : fields.items()) {
         line[key] = value;
     }
+    if (context_) {
+        nlohmann::ordered_json context = nlohmann::ordered_json::object();
+        context_(context);
+        for (const auto& [key, value] : context.items()) {
+            if (!line.contains(key)) {
+                line[key] = value;
+            }
+        }
+    }
     // Replace, not throw, on invalid UTF-8: an odd level name must not stop the game.
     return line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }

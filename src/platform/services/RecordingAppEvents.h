@@ -13,6 +13,7 @@ struct AppEventCall {
     std::string name;  // LogEvent only
     float value = 0.0f;
     AppEventParams params;
+    EventFields fields = EventFields::object();  // LogDetailedEvent only
 };
 
 class RecordingAppEvents : public AppEvents {
@@ -20,6 +21,10 @@ class RecordingAppEvents : public AppEvents {
     void Initialise() override { calls_.push_back({AppEventCall::Kind::Initialise, {}, 0.0f, {}}); }
     void LogEvent(const std::string& name, float value, const AppEventParams& params) override {
         calls_.push_back({AppEventCall::Kind::LogEvent, name, value, params});
+    }
+    void LogDetailedEvent(const std::string& name, float value, const AppEventParams& params,
+                          const EventFields& fields) override {
+        calls_.push_back({AppEventCall::Kind::LogEvent, name, value, params, fields});
     }
 
     const std::vector<AppEventCall>& Calls() const { return calls_; }

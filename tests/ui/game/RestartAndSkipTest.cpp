@@ -195,7 +195,11 @@ TEST_F(SkipButton, TooFewCoinsDoNothing) {
     hud->Frames(3);
     EXPECT_EQ(hud->StoredInt(kLevel), 3);
     EXPECT_EQ(hud->StoredInt(kCoins), 49);
-    EXPECT_TRUE(hud->Events().empty());
+    // No level event; only the log's own note of the refusal, which the player does not see.
+    auto events = hud->Events();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].name, "skip_refused");
+    EXPECT_EQ(events[0].fields, (platform::EventFields{{"price", 50}, {"balance", 49}}));
     EXPECT_EQ(hud->engine.Scenes().LoadCount(), loadsBefore);
     EXPECT_FALSE(hud->State().GameStart()) << "a tap on the skip button does not start play";
 }
