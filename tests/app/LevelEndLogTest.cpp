@@ -12,9 +12,9 @@
 #include "app/Autoplay.h"
 #include "app/GameProcess.h"
 #include "gameplay/GamePlayControler.h"
-#include "platform/services/TempDir.h"
 #include "state/Constants.h"
 #include "support/GameplayFixture.h"
+#include "support/TempDir.h"
 
 namespace {
 
