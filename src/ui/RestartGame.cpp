@@ -92,8 +92,8 @@ void RestartGame::Restart() {
     paid["outcome"] = gameControler->LevelComplete() ? "complete" : "fail";
     paid["balls"] = menu.coinCount;
     paid["multiplierPaid"] = gameControler->Multiplyer();
-    paid["payout"] = payout;
-    paid["balanceAfter"] = newBalance;
+    paid["payout"] = balanceAfter_ - balanceBefore_;
+    paid["balanceAfter"] = balanceAfter_;
     menu.LogLevelEvent(MainMenuControler::kLevelRestart, gameControler->CurrentLevel(), 0, paid);
 }
 
