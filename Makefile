@@ -4,7 +4,7 @@ BUILD_DIR := build/$(PRESET)
 JOBS ?= $(shell nproc)
 RUN_ARGS ?=
 
-.PHONY: setup configure build run test bench format asan golden fuzz soak clean web web-serve web-unit web-test
+.PHONY: setup configure build run test bench format asan golden fuzz soak clean web web-serve web-unit web-test report
 
 setup:
 	@scripts/setup
@@ -67,7 +67,14 @@ web-unit:
 # The browser tests: headless Chromium against build/web, the native build beside it. One file
 # at a time: the software renderer shares the cores.
 web-test: build web
-	@node --test --test-concurrency=1 tests/browser/
+	@node --test --test-concurrency=1 tests/report/ tests/browser/
+
+# Not part of CI: the designer's report, build/report/index.html. Plays every stage and levels
+# 1-20 with each player model; LOGS="a/events.jsonl ..." adds players' logs.
+LOGS ?=
+report: build
+	@test -d node_modules/vega-lite || npm ci --no-audit --no-fund --ignore-scripts
+	@node scripts/report/run.mjs $(LOGS)
 
 # Stores the bot's end state per stage as the expected one (tests/app/golden/bot-stages.json),
 # after a change to gameplay made on purpose. Commit the file with the change.
