@@ -4,7 +4,7 @@ BUILD_DIR := build/$(PRESET)
 JOBS ?= $(shell nproc)
 RUN_ARGS ?=
 
-.PHONY: setup configure build run test bench format asan golden fuzz soak clean web web-serve web-unit web-test report
+.PHONY: setup configure build run test bench format asan tsan golden fuzz soak clean web web-serve web-unit web-test report
 
 setup:
 	@scripts/setup
@@ -23,6 +23,12 @@ test: build
 
 asan:
 	@$(MAKE) --no-print-directory test PRESET=asan
+
+# The font-baking threads under the thread sanitizer (the render suite's font tests).
+tsan:
+	@cmake --preset tsan >/dev/null
+	@cmake --build build/tsan -j $(JOBS) --target tests_platform_render
+	@ctest --preset tsan
 
 # Every benchmark, the level drawn in software GL, start-up and memory runs: one report.
 bench: build

@@ -98,7 +98,11 @@ void BM_LevelWindowFrames(benchmark::State& state) {
         engine.GetServices().preferences = &store;
         engine.GetServices().audio = &audio;
         SceneDrawer& drawer = engine.GetModule<SceneDrawer>();
-        drawer.Attach(*context);
+        std::string attachError;
+        if (!drawer.Attach(*context, &attachError)) {
+            state.SkipWithError(("the renderer cannot start: " + attachError).c_str());
+            return;
+        }
         scenes::RegisterGameScenes(engine.Scenes());
         scenes::BringUpProcessObjects(engine);
         JR_ASSERT(engine.Scenes().LoadSceneNow("Brimvale"), "scene Brimvale is registered");

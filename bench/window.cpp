@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "feedback/Vibration.h"
 #include "platform/app/SceneRenderer.h"
@@ -91,7 +92,11 @@ void BM_WindowFrameManyMeshes(benchmark::State& state) {
     Engine engine({.seed = 1, .screenWidth = kWidth, .screenHeight = kHeight});
     BuildManyMeshes(engine, static_cast<int>(state.range(0)));
     SceneDrawer& drawer = engine.GetModule<SceneDrawer>();
-    drawer.Attach(*context);
+    std::string attachError;
+    if (!drawer.Attach(*context, &attachError)) {
+        state.SkipWithError(("the renderer cannot start: " + attachError).c_str());
+        return;
+    }
     engine.Step(1.0 / 60);
     glFinish();
     double bridge = 0;
@@ -142,7 +147,11 @@ void BM_StartupToFirstDrawnFrame(benchmark::State& state) {
             engine.GetServices().preferences = &store;
             engine.GetServices().audio = &audio;
             SceneDrawer& drawer = engine.GetModule<SceneDrawer>();
-            drawer.Attach(*context);
+            std::string attachError;
+            if (!drawer.Attach(*context, &attachError)) {
+                state.SkipWithError(("the renderer cannot start: " + attachError).c_str());
+                return;
+            }
             scenes::RegisterGameScenes(engine.Scenes());
             JR_ASSERT(engine.Scenes().LoadSceneNow("Brimvale"), "scene Brimvale is registered");
             engine.Step(1.0 / 60);

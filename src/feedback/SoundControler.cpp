@@ -6,7 +6,7 @@
 
 namespace game {
 
-SoundControler::SoundControler(std::vector<SoundsScript> sounds) : sounds(std::move(sounds)) {}
+SoundControler::SoundControler(std::vector<SoundsScript> entries) : sounds(std::move(entries)) {}
 
 void SoundControler::OnCreate() {
     for (SoundsScript& entry : sounds) {

@@ -32,7 +32,7 @@ class SoundControler : public platform::Component {
     // The last player to reach its first frame; reads empty once that player is destroyed.
     inline static platform::Ref<SoundControler> instance;
 
-    explicit SoundControler(std::vector<SoundsScript> sounds = {});
+    explicit SoundControler(std::vector<SoundsScript> entries = {});
 
     std::shared_ptr<Settings> settings;
     std::vector<SoundsScript> sounds;

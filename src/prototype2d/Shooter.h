@@ -16,8 +16,8 @@ namespace game {
 
 class Shooter : public platform::Component {
   public:
-    // `splatterLayer`: the layers the shot can hit.
-    explicit Shooter(int splatterLayer = 0) : splatterLayer(splatterLayer) {}
+    // `layers`: the layers the shot can hit.
+    explicit Shooter(int layers = 0) : splatterLayer(layers) {}
 
     // The splat to leave.
     platform::TemplatePtr splatter;

@@ -9,8 +9,8 @@ namespace game {
 
 class SplashOnTap : public platform::Component {
   public:
-    // `splatterLayer`: the layers a tap can hit.
-    explicit SplashOnTap(int splatterLayer = 0) : splatterLayer(splatterLayer) {}
+    // `layers`: the layers a tap can hit.
+    explicit SplashOnTap(int layers = 0) : splatterLayer(layers) {}
 
     // The splat to leave.
     platform::TemplatePtr splatter;

@@ -4,15 +4,16 @@
 namespace game {
 
 struct ObjectData {
-    ObjectData(float health, float throwTime, float catchMagitude, float minRunSpeed,
-               float maxRunSpeed, float throwForce, float jumpOffset)
-        : health(health),
-          throwTime(throwTime),
-          catchMagitude(catchMagitude),
-          minRunSpeed(minRunSpeed),
-          maxRunSpeed(maxRunSpeed),
-          throwForce(throwForce),
-          jumpOffset(jumpOffset) {}
+    ObjectData(float healthValue, float throwTimeValue, float catchMagitudeValue,
+               float minRunSpeedValue, float maxRunSpeedValue, float throwForceValue,
+               float jumpOffsetValue)
+        : health(healthValue),
+          throwTime(throwTimeValue),
+          catchMagitude(catchMagitudeValue),
+          minRunSpeed(minRunSpeedValue),
+          maxRunSpeed(maxRunSpeedValue),
+          throwForce(throwForceValue),
+          jumpOffset(jumpOffsetValue) {}
 
     float health;
     float throwTime;

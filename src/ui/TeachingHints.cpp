@@ -12,8 +12,8 @@
 
 namespace game {
 
-bool TeachingHints::Showing(Hint hint) const {
-    return shown && shownHint == hint;
+bool TeachingHints::Showing(Hint which) const {
+    return shown && shownHint == which;
 }
 
 void TeachingHints::OnStart() {

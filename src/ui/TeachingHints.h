@@ -37,7 +37,7 @@ class TeachingHints : public platform::Component {
     platform::Ref<platform::ui::Text> hintText;
 
     // The hint on screen, if any.
-    bool Showing(Hint hint) const;
+    bool Showing(Hint which) const;
 
     void OnStart() override;
     void OnUpdate() override;

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/core/Log.h"
+#include "platform/core/Assert.h"
 
 namespace platform {
 
@@ -26,24 +26,16 @@ bool AnimatorController::HasParameter(const std::string& name) const {
 }
 
 AnimatorState& AnimatorController::AddState(AnimatorState state) {
-    int existing = FindState(state.name);
-    if (existing >= 0) {
-        Log::Warning("AnimatorController " + name_ + ": state \"" + state.name +
-                     "\" added twice; the later one replaces it");
-        states_[static_cast<size_t>(existing)] = std::move(state);
-        return states_[static_cast<size_t>(existing)];
-    }
+    JR_ASSERT(FindState(state.name) < 0,
+              "AnimatorController " + name_ + ": state \"" + state.name + "\" added twice");
     states_.push_back(std::move(state));
     return states_.back();
 }
 
 void AnimatorController::SetDefaultState(const std::string& name) {
     int index = FindState(name);
-    if (index < 0) {
-        Log::Warning("AnimatorController " + name_ + ": no state \"" + name +
-                     "\" to make the default");
-        return;
-    }
+    JR_ASSERT(index >= 0,
+              "AnimatorController " + name_ + ": no state \"" + name + "\" to make the default");
     defaultState_ = index;
 }
 

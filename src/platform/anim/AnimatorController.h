@@ -62,7 +62,9 @@ class AnimatorController {
     bool HasParameter(const std::string& name) const;
     const std::vector<AnimatorParameter>& Parameters() const { return parameters_; }
 
-    // The first state added is the default one unless SetDefaultState says otherwise.
+    // The first state added is the default one unless SetDefaultState says otherwise. A state
+    // name added twice, or a default that names no state, is a mistake in the controller's
+    // set-up and stops the program.
     AnimatorState& AddState(AnimatorState state);
     void SetDefaultState(const std::string& name);
     // Index of the state, or -1.

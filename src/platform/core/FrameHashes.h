@@ -19,7 +19,7 @@ class FrameHashes : public EngineModule {
     explicit FrameHashes(Engine& engine) : EngineModule(FramePhase::EndOfFrame), engine_(engine) {}
 
     // Writes every frame's line to `path` from now on; false (with `error`) when it cannot.
-    bool WriteTo(const std::string& path, std::string& error);
+    [[nodiscard]] bool WriteTo(const std::string& path, std::string& error);
 
     std::uint64_t Last() const { return last_; }
     std::uint64_t Trail() const { return trail_; }

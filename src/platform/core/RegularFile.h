@@ -12,16 +12,17 @@ namespace platform {
 // Reads the whole file into `contents`. On failure returns false and sets `error` to the reason
 // without the path ("a folder, not a file", "too large: 5000000 bytes, the limit is 1048576",
 // "cannot be opened: Permission denied"); `missing` is set when nothing exists at the path.
-bool ReadRegularFile(const std::string& path, std::size_t sizeLimit, std::string& contents,
-                     bool& missing, std::string& error);
+[[nodiscard]] bool ReadRegularFile(const std::string& path, std::size_t sizeLimit,
+                                   std::string& contents, bool& missing, std::string& error);
 
 // Creates or truncates the file and writes `contents`, checking every write and the close (a
 // full disk often shows only there). Not crash-safe: see ReplaceFileDurably for that. On failure
 // returns false and sets `error` to the reason with the path.
-bool WriteWholeFile(const std::string& path, const std::string& contents, std::string& error);
+[[nodiscard]] bool WriteWholeFile(const std::string& path, const std::string& contents,
+                                  std::string& error);
 
 // Writes all of `data` to `fd`, retrying short writes and interruptions. On failure returns false
 // with errno set (ENOSPC when the device took nothing).
-bool WriteAll(int fd, const char* data, std::size_t size);
+[[nodiscard]] bool WriteAll(int fd, const char* data, std::size_t size);
 
 }  // namespace platform

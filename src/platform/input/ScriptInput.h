@@ -47,10 +47,11 @@ struct InputScript {
 inline constexpr std::size_t kInputScriptLimit = std::size_t(64) << 20;
 
 // Parses a script; on failure returns false and sets `error` to "FILE:LINE: field 'F' ...".
-bool ParseInputScript(const std::string& text, const std::string& fileName, InputScript& script,
-                      std::string& error);
+[[nodiscard]] bool ParseInputScript(const std::string& text, const std::string& fileName,
+                                    InputScript& script, std::string& error);
 // Reads and parses the file; only a regular file of at most kInputScriptLimit bytes is read.
-bool LoadInputScript(const std::string& path, InputScript& script, std::string& error);
+[[nodiscard]] bool LoadInputScript(const std::string& path, InputScript& script,
+                                   std::string& error);
 // The lines Parse reads back as the same event and header; a replay header without a scene
 // leaves the field out.
 std::string FormatInputEvent(const InputEvent& event);

@@ -85,11 +85,11 @@ Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
     const Transform& t = GetTransform();
     Vector3 local = glm::inverse(t.Rotation()) * (world - t.Position());
     // A point in the camera's own plane has no perspective projection; keep it finite.
-    float depth = local.z;
-    if (!orthographic && std::fabs(depth) < kMinDepth) {
-        depth = depth < 0.0f ? -kMinDepth : kMinDepth;
+    float pointDepth = local.z;
+    if (!orthographic && std::fabs(pointDepth) < kMinDepth) {
+        pointDepth = pointDepth < 0.0f ? -kMinDepth : kMinDepth;
     }
-    Vector2 half = HalfExtent(orthographic ? 1.0f : depth);
+    Vector2 half = HalfExtent(orthographic ? 1.0f : pointDepth);
     Vector2 ndc(local.x / half.x, local.y / half.y);
     return {(ndc.x + 1.0f) * 0.5f * static_cast<float>(PixelWidth()),
             (ndc.y + 1.0f) * 0.5f * static_cast<float>(PixelHeight()), local.z};

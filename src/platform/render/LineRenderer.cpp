@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/core/Log.h"
+#include "platform/core/Assert.h"
 #include "platform/core/SceneObject.h"
 
 namespace platform {
@@ -13,20 +13,16 @@ void LineRenderer::SetPositionCount(int count) {
 }
 
 void LineRenderer::SetPosition(int index, const Vector3& position) {
-    if (index < 0 || index >= PositionCount()) {
-        Log::Warning("LineRenderer: point " + std::to_string(index) + " is outside its " +
-                     std::to_string(PositionCount()) + " points");
-        return;
-    }
+    JR_ASSERT(index >= 0 && index < PositionCount(),
+              "LineRenderer: point " + std::to_string(index) + " is outside its " +
+                  std::to_string(PositionCount()) + " points");
     positions[static_cast<size_t>(index)] = position;
 }
 
 Vector3 LineRenderer::GetPosition(int index) const {
-    if (index < 0 || index >= PositionCount()) {
-        Log::Warning("LineRenderer: point " + std::to_string(index) + " is outside its " +
-                     std::to_string(PositionCount()) + " points");
-        return Vector3(0, 0, 0);
-    }
+    JR_ASSERT(index >= 0 && index < PositionCount(),
+              "LineRenderer: point " + std::to_string(index) + " is outside its " +
+                  std::to_string(PositionCount()) + " points");
     return positions[static_cast<size_t>(index)];
 }
 

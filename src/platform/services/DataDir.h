@@ -10,10 +10,10 @@ namespace platform {
 std::string DefaultDataDir();
 
 // Creates the folder and its parents when missing. On failure returns false and sets `error`.
-bool EnsureDirectory(const std::string& path, std::string& error);
+[[nodiscard]] bool EnsureDirectory(const std::string& path, std::string& error);
 
 // Makes and removes a file in the folder, which must exist, to learn whether the game's files can
 // be saved there. On failure returns false and sets `error` to the reason.
-bool CheckFolderWritable(const std::string& path, std::string& error);
+[[nodiscard]] bool CheckFolderWritable(const std::string& path, std::string& error);
 
 }  // namespace platform

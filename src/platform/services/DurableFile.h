@@ -9,7 +9,8 @@ namespace platform {
 // disk, renames it over the old one and flushes the folder. Afterwards the file holds either the
 // old or the new contents, never a mix. On failure returns false, sets `error` and leaves the
 // old file as it was.
-bool ReplaceFileDurably(const std::string& path, const std::string& contents, std::string& error);
+[[nodiscard]] bool ReplaceFileDurably(const std::string& path, const std::string& contents,
+                                      std::string& error);
 
 // Moves a file out of the way under `path` + suffix + "-<n>" with the first n that is free, so an
 // earlier set-aside file is never overwritten. Returns the new name, or "" and sets `error`.

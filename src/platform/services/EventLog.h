@@ -43,8 +43,8 @@ class EventLog {
     bool Failing() const { return writeFailure_.Reported(); }
 
   private:
-    bool Open(std::string& error);
-    bool WriteLine(const std::string& line, std::string& error);
+    [[nodiscard]] bool Open(std::string& error);
+    [[nodiscard]] bool WriteLine(const std::string& line, std::string& error);
 
     std::string dataDir_;
     std::string path_;

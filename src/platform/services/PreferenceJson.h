@@ -14,6 +14,7 @@ std::string PreferencesToJson(const PreferenceValues& values);
 
 // Parses the whole text. On any fault (syntax, truncation, wrong version or types, a key that is
 // both an int and a float) returns false and sets `error` to a short description.
-bool PreferencesFromJson(const std::string& text, PreferenceValues& values, std::string& error);
+[[nodiscard]] bool PreferencesFromJson(const std::string& text, PreferenceValues& values,
+                                       std::string& error);
 
 }  // namespace platform

@@ -223,5 +223,15 @@ TEST(AnimatorControllerTest, TransitionToAMissingStateWarnsAndStays) {
     EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
 }
 
+// A controller's states are set up in code: a state added twice or a default that is not
+// there is the programmer's mistake, and stops the program naming it.
+TEST(AnimatorControllerDeathTest, ASetUpMistakeStopsTheProgram) {
+    AnimatorController controller("Runner");
+    controller.AddState({.name = "idle"});
+    EXPECT_DEATH(controller.AddState({.name = "idle"}), "Runner: state \"idle\" added twice");
+    EXPECT_DEATH(controller.SetDefaultState("jump"),
+                 "Runner: no state \"jump\" to make the default");
+}
+
 }  // namespace
 }  // namespace platform

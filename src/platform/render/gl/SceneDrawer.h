@@ -28,7 +28,8 @@ class SceneDrawer : public EngineModule {
 
     // Builds the renderer in `context` (current); false with `error` filled when it cannot.
     // With `fonts` (started) it takes its fonts from that bake instead of loading them.
-    bool Attach(gl::GlContext& context, std::string* error = nullptr, FontBake* fonts = nullptr);
+    [[nodiscard]] bool Attach(gl::GlContext& context, std::string* error = nullptr,
+                              FontBake* fonts = nullptr);
     // Frees the GL side; call while the context still exists.
     void Detach();
     bool Attached() const { return renderer_ != nullptr; }
