@@ -26,9 +26,9 @@ const option = (name, fallback) => {
   const at = process.argv.indexOf(name);
   return at >= 0 ? Number(process.argv[at + 1]) : fallback;
 };
-const runs = option('--runs', 3);
+const runs = Math.max(1, option('--runs', 3));
 // The runs with the processor slowed play the whole level too, at a fraction of the rate.
-const slowRuns = option('--slow-runs', 1);
+const slowRuns = Math.max(0, option('--slow-runs', 1));
 const sampleMs = 3000;
 // A slow phone connection, and a processor four times slower than this one.
 const slowNetwork = { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 0.75e6 / 8 };
