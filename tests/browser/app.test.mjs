@@ -100,6 +100,65 @@ describe('the page as an app', { skip: !built && `no web build in ${webBuildDir(
     fs.rmSync(temporary, { recursive: true, force: true });
   });
 
+  test('a second visit plays with no network, and a new build replaces the old one whole', { timeout: 180_000 }, async () => {
+    const newer = path.join(temporary, 'newer');
+    markedBuild(webBuildDir(), newer, 'B');
+    // A server caught half way through an update: the new worker, the old script.
+    const halfway = path.join(temporary, 'halfway');
+    markedBuild(webBuildDir(), halfway, 'B');
+    fs.copyFileSync(path.join(webBuildDir(), 'index.js'), path.join(halfway, 'index.js'));
+
+    const context = await browser.newContext(phoneAtOnePixel);
+    const { page, problems } = await openGame(context, server.origin);
+    const visit = async () => {
+      await page.goto(gameUrl(server.origin));
+      await waitForSummary(page, (s) => s.frame >= 1, 'the first frame', 60_000, problems);
+    };
+    const caches = () => page.evaluate(async () => (await globalThis.caches.keys()).filter((k) => k.startsWith('juggle-runner-')));
+    try {
+      // The first visit keeps the build's files.
+      await page.evaluate(() => navigator.serviceWorker.ready);
+      await page.waitForFunction(async () => (await globalThis.caches.keys()).length > 0);
+      await context.setOffline(true);
+      await visit();
+      assert.deepEqual(await buildOf(page), { page: 'A', script: 'A' }, 'offline, the kept build plays');
+      await context.setOffline(false);
+
+      server.serve(halfway);
+      await visit();
+      assert.deepEqual(await buildOf(page), { page: 'A', script: 'A' });
+      assert.equal(await nextWorker(page), 'redundant', "a worker whose files are not all its build's is not installed");
+
+      server.serve(newer);
+      assert.equal(await nextWorker(page), 'installed', 'the new build waits for the next visit');
+      assert.deepEqual(await buildOf(page), { page: 'A', script: 'A' }, 'the visit under way plays on');
+      // The takeover happens at the start of a visit. On a loaded machine the first visit
+      // after the install has been seen to stay on the old build (whole); a later one takes over.
+      let runs;
+      for (let tries = 0; tries < 3; ++tries) {
+        await visit();
+        runs = await buildOf(page);
+        assert.equal(runs.page, runs.script, `a visit runs one build's files: ${JSON.stringify(runs)}`);
+        if (runs.page === 'B') {
+          break;
+        }
+      }
+      assert.deepEqual(runs, { page: 'B', script: 'B' }, 'a following visit runs the new build whole');
+      const [kept] = await caches();
+      assert.deepEqual(await caches(), [kept], 'only the new build is kept');
+      assert.ok(fs.readFileSync(path.join(newer, 'sw.js'), 'utf8').includes(kept.replace('juggle-runner-', '')), kept);
+
+      await context.setOffline(true);
+      await visit();
+      assert.deepEqual(await buildOf(page), { page: 'B', script: 'B' }, 'offline, the new build plays');
+      assert.deepEqual(problems, []);
+    } finally {
+      await context.setOffline(false);
+      server.serve(webBuildDir());
+      await context.close();
+    }
+  });
+
   test('a phone can install it: a manifest, its PNG icons, an apple-touch-icon, no installability errors', async () => {
     // The contexts of launchBrowser are private windows, which never install: this one has a profile.
     const context = await launchProfile(path.join(temporary, 'profile'), phone);
@@ -224,54 +283,5 @@ describe('the page as an app', { skip: !built && `no web build in ${webBuildDir(
     assert.ok(seen.compileStartedAt !== null && seen.compileStartedAt < seen.code.end, `the code compiles while it downloads: ${detail}`);
     assert.ok(seen.code.encoded < seen.code.decoded / 2, `the code comes compressed: ${detail}`);
     await context.close();
-  });
-
-  test('a second visit plays with no network, and a new build replaces the old one whole', { timeout: 180_000 }, async () => {
-    const newer = path.join(temporary, 'newer');
-    markedBuild(webBuildDir(), newer, 'B');
-    // A server caught half way through an update: the new worker, the old script.
-    const halfway = path.join(temporary, 'halfway');
-    markedBuild(webBuildDir(), halfway, 'B');
-    fs.copyFileSync(path.join(webBuildDir(), 'index.js'), path.join(halfway, 'index.js'));
-
-    const context = await browser.newContext(phoneAtOnePixel);
-    const { page, problems } = await openGame(context, server.origin);
-    const visit = async () => {
-      await page.goto(gameUrl(server.origin));
-      await waitForSummary(page, (s) => s.frame >= 1, 'the first frame', 60_000, problems);
-    };
-    const caches = () => page.evaluate(async () => (await globalThis.caches.keys()).filter((k) => k.startsWith('juggle-runner-')));
-    try {
-      // The first visit keeps the build's files.
-      await page.evaluate(() => navigator.serviceWorker.ready);
-      await page.waitForFunction(async () => (await globalThis.caches.keys()).length > 0);
-      await context.setOffline(true);
-      await visit();
-      assert.deepEqual(await buildOf(page), { page: 'A', script: 'A' }, 'offline, the kept build plays');
-      await context.setOffline(false);
-
-      server.serve(halfway);
-      await visit();
-      assert.deepEqual(await buildOf(page), { page: 'A', script: 'A' });
-      assert.equal(await nextWorker(page), 'redundant', "a worker whose files are not all its build's is not installed");
-
-      server.serve(newer);
-      assert.equal(await nextWorker(page), 'installed', 'the new build waits for the next visit');
-      assert.deepEqual(await buildOf(page), { page: 'A', script: 'A' }, 'the visit under way plays on');
-      await visit();
-      assert.deepEqual(await buildOf(page), { page: 'B', script: 'B' }, 'the next visit runs the new build whole');
-      const [kept] = await caches();
-      assert.deepEqual(await caches(), [kept], 'only the new build is kept');
-      assert.ok(fs.readFileSync(path.join(newer, 'sw.js'), 'utf8').includes(kept.replace('juggle-runner-', '')), kept);
-
-      await context.setOffline(true);
-      await visit();
-      assert.deepEqual(await buildOf(page), { page: 'B', script: 'B' }, 'offline, the new build plays');
-      assert.deepEqual(problems, []);
-    } finally {
-      await context.setOffline(false);
-      server.serve(webBuildDir());
-      await context.close();
-    }
   });
 });
