@@ -5,12 +5,15 @@
 #include <memory>
 
 #include "gameplay/Ball.h"
+#include "gameplay/JuggleObjects.h"
 #include "gameplay/Multiplier.h"
 #include "gameplay/Obstacle.h"
 #include "gameplay/Splatter.h"
 #include "platform/core/Engine.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/Physics.h"
 #include "platform/services/MemoryPreferenceStore.h"
+#include "scenes/GameplayTemplates.h"
 #include "scenes/TrackPieces.h"
 #include "state/StaticMethods.h"
 
@@ -129,6 +132,56 @@ void BM_FinishZoneFrameWith300Splats(benchmark::State& state) {
     state.SetLabel("us per frame = Time");
 }
 BENCHMARK(BM_FinishZoneFrameWith300Splats)->Unit(benchmark::kMicrosecond);
+
+// A scene where little changes: 200 static trigger colliders, 200 fading splats and a ring of
+// 100 balls at rest (laid out, then its ring component switched off). The frame should pay for
+// the splats that fade, not for every collider and component there is.
+std::unique_ptr<platform::Engine> StillScene() {
+    auto engine = std::make_unique<platform::Engine>();
+    engine->GetModule<platform::Physics>();
+    for (int i = 0; i < 200; ++i) {
+        platform::SceneObject& o = engine->CreateObject("Pickup");
+        o.GetTransform().SetPosition(
+            {static_cast<float>(i % 10) - 5.0f, 0.5f, 10.0f + static_cast<float>(i / 10) * 2.0f});
+        o.AddComponent<platform::BoxCollider>()->isTrigger = true;
+    }
+    SpawnSplats(*engine, 200);
+    platform::SceneObject& ring = engine->CreateObject("Ring");
+    ring.GetTransform().SetPosition({0, 3, -20});
+    auto* juggle = ring.AddComponent<game::JuggleObjects>();
+    juggle->ballObject = scenes::RingBallTemplate();
+    juggle->shootBall = scenes::ShotBallTemplate();
+    engine->Step(kFrame);
+    juggle->AddObjects(platform::colors::red, 100);
+    for (int i = 0; i < 10; ++i) {
+        engine->Step(kFrame);
+    }
+    juggle->SetEnabled(false);
+    engine->Step(kFrame);
+    return engine;
+}
+
+void BM_StillSceneTriggersSplatsAndRing(benchmark::State& state) {
+    platform::MemoryPreferenceStore store;
+    game::StaticMethods::SetStore(&store);
+    std::unique_ptr<platform::Engine> engine;
+    int frame = kFramesPerBuild;
+    for (auto _ : state) {
+        if (frame == kFramesPerBuild) {
+            state.PauseTiming();
+            engine.reset();
+            engine = StillScene();
+            frame = 0;
+            state.ResumeTiming();
+        }
+        engine->Step(kFrame);
+        ++frame;
+    }
+    engine.reset();
+    game::StaticMethods::SetStore(nullptr);
+    state.SetLabel("us per frame = Time");
+}
+BENCHMARK(BM_StillSceneTriggersSplatsAndRing)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

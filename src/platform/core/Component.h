@@ -52,8 +52,10 @@ class Component : public Object {
     virtual void OnCreate() {}
     virtual void OnEnable() {}
     virtual void OnStart() {}
-    virtual void OnUpdate() {}
-    virtual void OnFixedUpdate() {}
+    // The engine calls these only on components that override them: the first time it reaches
+    // these bodies it takes the component off that list.
+    virtual void OnUpdate() { noUpdate_ = true; }
+    virtual void OnFixedUpdate() { noFixedUpdate_ = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     // The app went to the background (true) or came back (false); see
@@ -84,8 +86,12 @@ class Component : public Object {
     bool created_ = false;
     bool enabledCalled_ = false;
     bool destroyed_ = false;
-    std::int64_t updateIndex_ = -1;
+    bool noUpdate_ = false;
+    bool noFixedUpdate_ = false;
+    std::int64_t updateIndex_ = -1;  // in the engine's list of every component
     std::int64_t startIndex_ = -1;
+    std::int64_t updateSlot_ = -1;  // in its list of components with an OnUpdate
+    std::int64_t fixedSlot_ = -1;   // in its list of components with an OnFixedUpdate
     int routineCount_ = 0;
 };
 

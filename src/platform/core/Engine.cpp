@@ -93,13 +93,8 @@ void Engine::RunFixedSteps() {
         fixedAccumulator_ -= step;
         time_.inFixedStep = true;
         time_.deltaTime = static_cast<float>(step);
-        size_t count = components_.size();
-        for (size_t i = 0; i < count; ++i) {
-            Component* c = components_[i];
-            if (c && c->started_ && c->enabled_ && c->owner_->activeInHierarchy_) {
-                c->OnFixedUpdate();
-            }
-        }
+        RunHook(fixedUpdates_, &Component::OnFixedUpdate, &Component::noFixedUpdate_,
+                &Component::fixedSlot_);
         RunPhase(FramePhase::Physics);
         RunPhase(FramePhase::Physics2D);
         time_.fixedTime += step;
@@ -124,11 +119,23 @@ void Engine::RunStarts() {
 }
 
 void Engine::RunUpdates() {
-    size_t count = components_.size();
+    RunHook(updates_, &Component::OnUpdate, &Component::noUpdate_, &Component::updateSlot_);
+}
+
+void Engine::RunHook(std::vector<Component*>& list, void (Component::*hook)(),
+                     bool Component::*skipped, std::int64_t Component::*slot) {
+    // Components made during the pass wait for the next one, as they start in the next frame.
+    const size_t count = list.size();
     for (size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
+        Component* c = list[i];
         if (c && c->started_ && c->enabled_ && c->owner_->activeInHierarchy_) {
-            c->OnUpdate();
+            (c->*hook)();
+            // Still in its slot (not torn down by its own hook) and the base hook ran.
+            if (list[i] == c && c->*skipped) {
+                list[i] = nullptr;
+                c->*slot = -1;
+                listsDirty_ = true;
+            }
         }
     }
 }
@@ -233,6 +240,8 @@ void Engine::CompactLists() {
     compact(components_, &Component::updateIndex_);
     byType_.Renumber([](const Component& c) { return static_cast<std::size_t>(c.updateIndex_); });
     compact(startQueue_, &Component::startIndex_);
+    compact(updates_, &Component::updateSlot_);
+    compact(fixedUpdates_, &Component::fixedSlot_);
     listsDirty_ = false;
 }
 
@@ -254,6 +263,10 @@ void Engine::Register(Component& component) {
     byType_.Added(component, components_.size() - 1);
     component.startIndex_ = static_cast<std::int64_t>(startQueue_.size());
     startQueue_.push_back(&component);
+    component.updateSlot_ = static_cast<std::int64_t>(updates_.size());
+    updates_.push_back(&component);
+    component.fixedSlot_ = static_cast<std::int64_t>(fixedUpdates_.size());
+    fixedUpdates_.push_back(&component);
 }
 
 void Engine::RunCreate(Component& component) {
@@ -442,6 +455,14 @@ void Engine::TearDownComponent(Component& component) {
         startQueue_[static_cast<size_t>(component.startIndex_)] = nullptr;
         component.startIndex_ = -1;
         listsDirty_ = true;
+    }
+    for (auto [list, slot] : {std::pair{&updates_, &Component::updateSlot_},
+                              std::pair{&fixedUpdates_, &Component::fixedSlot_}}) {
+        if (component.*slot >= 0) {
+            (*list)[static_cast<size_t>(component.*slot)] = nullptr;
+            component.*slot = -1;
+            listsDirty_ = true;
+        }
     }
 }
 

@@ -184,6 +184,10 @@ class Engine {
     void RunPhase(FramePhase phase);
     void RunStarts();
     void RunUpdates();
+    // Calls `hook` on each live, started component of `list`; drops those whose hook turned out
+    // to be the base one (which sets the component's `skipped` flag).
+    void RunHook(std::vector<Component*>& list, void (Component::*hook)(), bool Component::*skipped,
+                 std::int64_t Component::*slot);
     void EndOfFrame();
     void FlushDestroys();
     void CompactLists();
@@ -209,6 +213,10 @@ class Engine {
 
     std::vector<Component*> components_;
     std::vector<Component*> startQueue_;
+    // In creation order, like components_: those that have (or may yet turn out to have) an
+    // OnUpdate and an OnFixedUpdate of their own.
+    std::vector<Component*> updates_;
+    std::vector<Component*> fixedUpdates_;
     bool listsDirty_ = false;
     mutable ComponentsByType byType_;  // filled as types are looked up
     std::vector<std::vector<Component*>> buildStack_;
