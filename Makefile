@@ -30,11 +30,16 @@ tsan:
 	@cmake --build build/tsan -j $(JOBS) --target tests_platform_render
 	@ctest --preset tsan
 
-# Every benchmark, the level drawn in software GL, start-up and memory runs: one report.
+# Every benchmark, the level drawn in software GL, start-up and memory runs: one report. The
+# browser's part adds the page's size, its logic against native and its memory over five levels.
+BENCH_CPUS ?= 0,1
 bench: build
 	@scripts/bench-report $(BUILD_DIR) build/bench-report.md
 	@if scripts/have-web-toolchain; then \
-	  $(MAKE) --no-print-directory web && echo "== bench/browser.mjs" && node bench/browser.mjs; \
+	  $(MAKE) --no-print-directory web && echo "== bench/browser.mjs" && node bench/browser.mjs && \
+	  node bench/page-size.mjs build/web >> build/bench-report.md && \
+	  echo "== bench/logic-ratio.mjs" && taskset -c $(BENCH_CPUS) node bench/logic-ratio.mjs && \
+	  echo "== bench/browser-memory.mjs" && node bench/browser-memory.mjs; \
 	else echo "== browser bench skipped: no web toolchain (scripts/setup web installs it)"; fi
 
 # The browser build: the page, its script, the wasm and the preloaded data in build/web.
