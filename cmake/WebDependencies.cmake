@@ -50,6 +50,8 @@ target_link_options(jr_gl_api INTERFACE
 add_library(jr_openal INTERFACE)
 target_link_options(jr_openal INTERFACE -lopenal)
 
-# CLI11 and nlohmann-json throw.
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions -sALLOW_MEMORY_GROWTH=1)
+# CLI11 and nlohmann-json throw. WebAssembly's own exceptions, not the JavaScript ones: those route
+# every call that may throw through a JavaScript wrapper, which made the code a tenth larger and
+# each such call slower.
+add_compile_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions -sALLOW_MEMORY_GROWTH=1)

@@ -17,7 +17,12 @@ target_link_options(juggle-runner PRIVATE
   "SHELL:--preload-file ${JR_ASSET_OUT}@/assets"
   -lidbfs.js
   -sMINIFY_HTML=0
-  -sEXPORTED_RUNTIME_METHODS=UTF8ToString)
+  -sEXPORTED_RUNTIME_METHODS=UTF8ToString
+  # The page only ever runs in a browser tab; the node-run test programs link on their own.
+  -sENVIRONMENT=web
+  # The link's own pass over the whole module (wasm-opt) shrinks it; the code it was given keeps
+  # the optimisation it was compiled with.
+  -Oz)
 set_property(TARGET juggle-runner APPEND PROPERTY LINK_DEPENDS
   ${web}/shell.html ${JR_PAGE_SCRIPTS} ${JR_ASSET_FILES})
 
@@ -54,3 +59,16 @@ add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/sw.js
     ${CMAKE_SOURCE_DIR}/cmake/WebFinish.cmake ${web}/sw.js
   VERBATIM)
 add_custom_target(jr_page_files ALL DEPENDS ${CMAKE_BINARY_DIR}/sw.js ${page_files})
+
+# Code that runs once or now and then (the command line, the scene builders, the stage and
+# catalogue readers, the menus and the HUD, the stored state, the services, the font baker, the
+# paint playground) is compiled for size: it is most of the download and little of a frame. The
+# engine and the gameplay keep the build type's optimisation for speed.
+foreach(target juggle-runner jr_app jr_scenes jr_content)
+  target_compile_options(${target} PRIVATE -Os)
+endforeach()
+set(size_root ${CMAKE_SOURCE_DIR}/src)
+file(GLOB_RECURSE size_sources CONFIGURE_DEPENDS
+  ${size_root}/ui/*.cpp ${size_root}/state/*.cpp ${size_root}/analytics/*.cpp
+  ${size_root}/prototype2d/*.cpp ${size_root}/platform/services/*.cpp ${size_root}/platform/render/Font*.cpp)
+set_property(SOURCE ${size_sources} APPEND PROPERTY COMPILE_OPTIONS -Os)
