@@ -63,15 +63,16 @@ export function wasmSections(bytes) {
   return sections;
 }
 
-// The files a first visit downloads: the page and what it fetches beside it, not the test
-// programs that share the build folder nor the precompressed copies.
+// The files a first visit downloads: the page, what its loader fetches and what the offline worker
+// keeps (cmake/WebFinish.cmake lists them), not the test programs that share the build folder nor
+// the precompressed copies.
+const pageFileNames = [
+  'index.html', 'index.js', 'index.wasm', 'index.data', 'sw.js', 'manifest.webmanifest', 'icon.svg',
+  'icon-192.png', 'icon-512.png', 'apple-touch-icon.png',
+];
+
 export function pageFiles(dir) {
-  const page = /^(index\.(html|js|wasm|data)|icon[^/]*\.(svg|png)|.*\.webmanifest|manifest\.json|sw\.js|service-worker\.js)$/;
-  return fs
-    .readdirSync(dir, { withFileTypes: true })
-    .filter((entry) => entry.isFile() && page.test(entry.name))
-    .map((entry) => entry.name)
-    .sort();
+  return pageFileNames.filter((name) => fs.existsSync(path.join(dir, name)));
 }
 
 export function pageSizeReport(dir) {

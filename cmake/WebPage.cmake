@@ -27,8 +27,11 @@ set_property(TARGET juggle-runner APPEND PROPERTY LINK_DEPENDS
   ${web}/shell.html ${JR_PAGE_SCRIPTS} ${JR_ASSET_FILES})
 
 # The icons: the SVG as it is, and PNGs drawn from it for the manifest and for iOS, whose
-# home-screen icon is square (its corners filled in) since iOS rounds it itself.
+# home-screen icon is square (its corners filled in) since iOS rounds it itself. pngquant turns
+# each into a palette image: a flat icon looks the same with half the bytes or less.
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+find_program(PNGQUANT pngquant REQUIRED)
+set(pngquant ${PNGQUANT} --force --quality=80-100 --speed=1 --strip)
 set(page_files ${CMAKE_BINARY_DIR}/icon.svg ${CMAKE_BINARY_DIR}/manifest.webmanifest)
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/icon.svg
   COMMAND ${CMAKE_COMMAND} -E copy ${web}/icon.svg ${CMAKE_BINARY_DIR}/icon.svg
@@ -40,12 +43,15 @@ foreach(size 192 512)
   add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/icon-${size}.png
     COMMAND ${RSVG_CONVERT} --width=${size} --height=${size} --output=${CMAKE_BINARY_DIR}/icon-${size}.png
       ${web}/icon.svg
+    COMMAND ${pngquant} --output=${CMAKE_BINARY_DIR}/icon-${size}.png ${CMAKE_BINARY_DIR}/icon-${size}.png
     DEPENDS ${web}/icon.svg VERBATIM)
   list(APPEND page_files ${CMAKE_BINARY_DIR}/icon-${size}.png)
 endforeach()
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/apple-touch-icon.png
   COMMAND ${RSVG_CONVERT} --width=180 --height=180 "--background-color=#3aa0e8"
     --output=${CMAKE_BINARY_DIR}/apple-touch-icon.png ${web}/icon.svg
+  COMMAND ${pngquant} --output=${CMAKE_BINARY_DIR}/apple-touch-icon.png
+    ${CMAKE_BINARY_DIR}/apple-touch-icon.png
   DEPENDS ${web}/icon.svg VERBATIM)
 list(APPEND page_files ${CMAKE_BINARY_DIR}/apple-touch-icon.png)
 
@@ -61,14 +67,19 @@ add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/sw.js
 add_custom_target(jr_page_files ALL DEPENDS ${CMAKE_BINARY_DIR}/sw.js ${page_files})
 
 # Code that runs once or now and then (the command line, the scene builders, the stage and
-# catalogue readers, the menus and the HUD, the stored state, the services, the font baker, the
-# paint playground) is compiled for size: it is most of the download and little of a frame. The
-# engine and the gameplay keep the build type's optimisation for speed.
+# catalogue readers, the menus, the HUD and the UI layout, the stored state, the services, the
+# font baker, the sprites and sounds made at start-up, the paint playground) is compiled for size:
+# it is most of the download and little of a frame. The engine core, physics, drawing and the
+# gameplay keep the build type's optimisation for speed.
 foreach(target juggle-runner jr_app jr_scenes jr_content)
   target_compile_options(${target} PRIVATE -Os)
 endforeach()
 set(size_root ${CMAKE_SOURCE_DIR}/src)
 file(GLOB_RECURSE size_sources CONFIGURE_DEPENDS
   ${size_root}/ui/*.cpp ${size_root}/state/*.cpp ${size_root}/analytics/*.cpp
-  ${size_root}/prototype2d/*.cpp ${size_root}/platform/services/*.cpp ${size_root}/platform/render/Font*.cpp)
+  ${size_root}/prototype2d/*.cpp ${size_root}/platform/services/*.cpp ${size_root}/platform/ui/*.cpp
+  ${size_root}/platform/render/Font*.cpp ${size_root}/platform/render/Sprite*.cpp
+  ${size_root}/platform/render/SymbolSprite.cpp ${size_root}/platform/render/MeshShapes.cpp
+  ${size_root}/platform/render/PngFile.cpp ${size_root}/platform/audio/ClipSynth.cpp
+  ${size_root}/feedback/GameClips.cpp)
 set_property(SOURCE ${size_sources} APPEND PROPERTY COMPILE_OPTIONS -Os)
