@@ -33,6 +33,7 @@
 #include "platform/render/gl/GlContext.h"
 #include "platform/render/gl/SceneDrawer.h"
 #include "platform/services/DataDir.h"
+#include "platform/services/DataDirLock.h"
 #include "platform/services/DeviceHaptics.h"
 #include "platform/services/EventLog.h"
 #include "platform/services/FilePreferenceStore.h"
@@ -44,6 +45,7 @@
 #include "scenes/SceneRegistry.h"
 #include "scenes/StageTemplates.h"
 #include "state/Constants.h"
+#include "state/KnownPreferences.h"
 #include "state/StaticMethods.h"
 #include "ui/RestartGame.h"
 
@@ -209,9 +211,11 @@ bool EverythingSaved(const platform::FilePreferenceStore& preferences,
 // RunGame has returned. Torn down in reverse: first the scenes (their components may still use
 // the services) and the engine's hold on the services, then the services, the engine last.
 struct Session {
-    Session(const std::string& dataDir, std::uint32_t seed, int width, int height, bool windowed)
-        : engine({.seed = seed, .screenWidth = width, .screenHeight = height}),
-          preferences(dataDir),
+    Session(std::unique_ptr<platform::DataDirLock> folderLock, const std::string& dataDir,
+            std::uint32_t seed, int width, int height, bool windowed)
+        : dataDirLock(std::move(folderLock)),
+          engine({.seed = seed, .screenWidth = width, .screenHeight = height}),
+          preferences(dataDir, game::KnownPreferences()),
           eventLog(dataDir,
                    [this] {
                        return platform::EventStamp{engine.FrameCount(), engine.GetTime().time};
@@ -270,6 +274,8 @@ struct Session {
         return summary.dump();
     }
 
+    // First in, last out: held while anything may still save into the folder.
+    std::unique_ptr<platform::DataDirLock> dataDirLock;
     platform::Engine engine;
     platform::FilePreferenceStore preferences;
     platform::EventLog eventLog;
@@ -358,8 +364,10 @@ int RunGame(const AppOptions& given) {
     }
 
     std::string dataDir = options.dataDir.empty() ? platform::DefaultDataDir() : options.dataDir;
+    // One game per folder: a second one saving there would undo the first one's progress.
+    auto lock = std::make_unique<platform::DataDirLock>();
     if (!platform::EnsureDirectory(dataDir, error) ||
-        !platform::CheckFolderWritable(dataDir, error)) {
+        !platform::CheckFolderWritable(dataDir, error) || !lock->Acquire(dataDir, error)) {
         return Fail("cannot use the data folder " + dataDir + ": " + error);
     }
 
@@ -368,8 +376,8 @@ int RunGame(const AppOptions& given) {
     if (windowed && options.attempts > 0) {
         return Fail("--attempts counts levels of a headless run; add --headless");
     }
-    auto session =
-        std::make_shared<Session>(dataDir, seed, options.width, options.height, windowed);
+    auto session = std::make_shared<Session>(std::move(lock), dataDir, seed, options.width,
+                                             options.height, windowed);
     platform::Engine& engine = session->engine;
     session->startedAt = startedAt;
     session->eventContext =

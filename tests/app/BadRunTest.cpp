@@ -154,4 +154,28 @@ TEST(BadRunTest, AScreenshotThatCannotBeWrittenSaysWhy) {
         << run.err;
 }
 
+// Two games on one folder would undo each other's saves: the second is turned away in one line,
+// before it reads or writes anything there, and the first plays on and saves.
+TEST(BadRunTest, ASecondGameOnTheSameFolderIsTurnedAway) {
+    platform::testing::TempDir dir;
+    const std::string data = dir.File("data");
+    app_test::ChildOptions options;
+    options.args = {"--autoplay", "--frames", "100000000", "--data-dir", data};
+    options.scratchDir = dir.Path();
+    app_test::ChildGame first(options);
+    ASSERT_TRUE(first.Started());
+    ASSERT_TRUE(first.WaitUntil([&] { return std::filesystem::exists(data + "/prefs.json"); },
+                                app_test::kCpuToFirstSave))
+        << first.ErrSoFar();
+
+    GameRun second = RunGameProcess({"--frames", "5", "--data-dir", data}, kHeadless, dir.Path());
+    EXPECT_EQ(second.exitCode, 2) << second.err;
+    EXPECT_EQ(second.err, "juggle-runner: cannot use the data folder " + data +
+                              ": another juggle-runner (process " + std::to_string(first.Pid()) +
+                              ") is using it\n");
+    first.Signal(SIGTERM);
+    GameRun run = first.Wait();
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+}
+
 }  // namespace

@@ -105,6 +105,7 @@ class ChildGame {
     ChildGame& operator=(const ChildGame&) = delete;
 
     bool Started() const { return pid_ > 0; }
+    pid_t Pid() const { return pid_; }
     void Signal(int signal) const {
         if (!waited_) {
             ::kill(-pid_, signal);

@@ -7,8 +7,6 @@
 #include <cerrno>
 #include <cstring>
 
-#include "platform/core/RegularFile.h"
-
 namespace platform {
 
 namespace {
@@ -40,45 +38,82 @@ bool SyncFolder(const std::string& folder, std::string& error) {
     return ok;
 }
 
+// A new, empty file at `path`, opened for writing. Nothing at that name is trusted: it is
+// removed and the file created exclusively, so a link there is replaced, never followed.
+int CreateFresh(const std::string& path, FileCalls& calls, std::string& error) {
+    const int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+    int fd = calls.Open(path.c_str(), flags, 0644);
+    if (fd < 0 && errno == EEXIST) {
+        if (calls.Unlink(path.c_str()) != 0 && errno != ENOENT) {
+            error = ErrnoText("cannot remove the old " + path);
+            return -1;
+        }
+        fd = calls.Open(path.c_str(), flags, 0644);
+    }
+    if (fd < 0) {
+        error = ErrnoText("cannot create " + path);
+    }
+    return fd;
+}
+
+bool WriteAllThrough(FileCalls& calls, int fd, const std::string& contents) {
+    std::size_t written = 0;
+    while (written < contents.size()) {
+        ssize_t n = calls.Write(fd, contents.data() + written, contents.size() - written);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            if (n == 0) {
+                errno = ENOSPC;
+            }
+            return false;
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
 }  // namespace
 
-bool ReplaceFileDurably(const std::string& path, const std::string& contents, std::string& error) {
+bool ReplaceFileDurably(const std::string& path, const std::string& contents, std::string& error,
+                        FileCalls& calls) {
     const std::string temporary = path + ".tmp";
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    int fd = CreateFresh(temporary, calls, error);
     if (fd < 0) {
-        error = ErrnoText("cannot create " + temporary);
         return false;
     }
-    bool ok = WriteAll(fd, contents.data(), contents.size());
+    bool ok = WriteAllThrough(calls, fd, contents);
     if (!ok) {
         error = ErrnoText("cannot write " + temporary);
-    } else if (::fsync(fd) != 0) {
+    } else if (calls.Fsync(fd) != 0) {
         error = ErrnoText("cannot flush " + temporary);
         ok = false;
     }
-    if (::close(fd) != 0 && ok) {
+    if (calls.Close(fd) != 0 && ok) {
         error = ErrnoText("cannot close " + temporary);
         ok = false;
     }
-    if (ok && ::rename(temporary.c_str(), path.c_str()) != 0) {
+    if (ok && calls.Rename(temporary.c_str(), path.c_str()) != 0) {
         error = ErrnoText("cannot rename " + temporary + " to " + path);
         ok = false;
     }
     if (!ok) {
-        ::unlink(temporary.c_str());
+        calls.Unlink(temporary.c_str());
         return false;
     }
     return SyncFolder(FolderOf(path), error);
 }
 
-std::string SetFileAside(const std::string& path, const std::string& suffix, std::string& error) {
+std::string SetFileAside(const std::string& path, const std::string& suffix, std::string& error,
+                         FileCalls& calls) {
     for (int n = 1; n < 100000; ++n) {
         std::string candidate = path + suffix + "-" + std::to_string(n);
         struct stat info;
         if (::lstat(candidate.c_str(), &info) == 0) {
             continue;
         }
-        if (::rename(path.c_str(), candidate.c_str()) != 0) {
+        if (calls.Rename(path.c_str(), candidate.c_str()) != 0) {
             error = ErrnoText("cannot rename " + path + " to " + candidate);
             return std::string();
         }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Log.h"
+#include "platform/services/FileCalls.h"
 #include "platform/services/FilePreferenceStore.h"
 #include "platform/services/MemoryPreferenceStore.h"
 #include "support/TempDir.h"
@@ -394,25 +396,39 @@ TEST_F(FilePreferenceStoreTest, SaveFailureIsReportedOnceAndRetriedUntilItWorks)
     EXPECT_EQ(log.Count(LogLevel::Warning), 2u);
 }
 
+// The disk fills while the temporary file is written.
+class FullDiskCalls : public FileCalls {
+  public:
+    ssize_t Write(int fd, const void* data, std::size_t size) override {
+        if (!full) {
+            return FileCalls::Write(fd, data, size);
+        }
+        errno = ENOSPC;
+        return -1;
+    }
+    bool full = true;
+};
+
 TEST_F(FilePreferenceStoreTest, FullDiskKeepsTheOldFile) {
     {
         FilePreferenceStore store(dir_.Path());
         store.SetInt("CoinCount", 10);
     }
     const std::string before = ReadFile(PrefsPath());
-    // The temporary file leads to a device that is always full.
-    std::filesystem::create_symlink("/dev/full", PrefsPath() + ".tmp");
+    FullDiskCalls calls;
 
     Log::Capture log;
     {
-        FilePreferenceStore store(dir_.Path());
+        FilePreferenceStore store(dir_.Path(), {}, calls);
         store.SetInt("CoinCount", 11);
         store.Flush();
         EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
         EXPECT_TRUE(log.Contains("No space left")) << log.Messages().at(0).text;
         EXPECT_EQ(ReadFile(PrefsPath()), before);
+        EXPECT_FALSE(std::filesystem::exists(PrefsPath() + ".tmp")) << "the failed one is removed";
         EXPECT_EQ(store.GetInt("CoinCount"), 11);
-    }  // the failed temporary was removed, so the last save on the way out succeeds
+        calls.full = false;
+    }  // space again: the last save on the way out succeeds
     EXPECT_EQ(FilePreferenceStore(dir_.Path()).GetInt("CoinCount"), 11);
 }
 
