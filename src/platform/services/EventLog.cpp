@@ -6,18 +6,25 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 #include "platform/services/DataDir.h"
 
 namespace platform {
 
-EventLog::EventLog(std::string dataDir, EventClock clock)
-    : dataDir_(std::move(dataDir)), path_(dataDir_ + "/events.jsonl"), clock_(std::move(clock)) {}
+EventLog::EventLog(std::string dataDir, EventClock clock, EventLogLimits limits, FileCalls& calls)
+    : dataDir_(std::move(dataDir)),
+      path_(dataDir_ + "/events.jsonl"),
+      clock_(std::move(clock)),
+      limits_(limits),
+      calls_(calls) {}
 
 EventLog::~EventLog() {
-    if (fd_ >= 0) {
-        ::close(fd_);
-    }
+    Close();
+}
+
+std::string EventLog::RotatedPath(int age) const {
+    return age == 0 ? path_ : path_ + "." + std::to_string(age);
 }
 
 std::string EventLog::FormatLine(const std::string& service, const std::string& event,
@@ -63,32 +70,77 @@ bool EventLog::Open(std::string& error) {
     if (!EnsureDirectory(dataDir_, error)) {
         return false;
     }
-    fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    // Non-blocking, so that a FIFO never holds the game up; read too, for the last byte.
+    fd_ = calls_.Open(path_.c_str(),
+                      O_RDWR | O_CREAT | O_APPEND | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0644);
     if (fd_ < 0) {
         error = std::strerror(errno);
         return false;
     }
+    struct stat info;
+    if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) {
+        error = "not a regular file";
+        Close();
+        return false;
+    }
+    size_ = static_cast<std::size_t>(info.st_size);
+    char last = '\n';
+    endsTorn_ = size_ > 0 && ::pread(fd_, &last, 1, info.st_size - 1) == 1 && last != '\n';
     return true;
 }
 
+void EventLog::Close() {
+    if (fd_ >= 0) {
+        calls_.Close(fd_);
+        fd_ = -1;
+    }
+}
+
+bool EventLog::Rotate(std::string& error) {
+    Close();
+    // Renaming over the oldest drops it.
+    for (int age = limits_.keptFiles - 1; age >= 1; --age) {
+        const std::string from = RotatedPath(age - 1);
+        if (calls_.Rename(from.c_str(), RotatedPath(age).c_str()) != 0 && errno != ENOENT) {
+            error = "cannot rotate " + from + ": " + std::strerror(errno);
+            return false;
+        }
+    }
+    if (limits_.keptFiles <= 1) {
+        calls_.Unlink(path_.c_str());
+    }
+    return Open(error);
+}
+
 bool EventLog::WriteLine(const std::string& line, std::string& error) {
-    struct stat before;
-    bool knowSize = ::fstat(fd_, &before) == 0;
+    if (size_ > 0 && size_ + line.size() + (endsTorn_ ? 1 : 0) > limits_.fileBytes &&
+        !Rotate(error)) {
+        return false;
+    }
+    // A line cut short by a crash is ended first, so the new one stands on a line of its own.
+    const std::string text = endsTorn_ ? "\n" + line : line;
+    std::optional<std::uint64_t> free = calls_.FreeBytes(fd_);
+    if (free && *free < limits_.reservedBytes + text.size()) {
+        error = "the disk is nearly full (" + std::to_string(*free) +
+                " bytes free); the space is kept for the progress";
+        return false;
+    }
     ssize_t written;
     do {
-        written = ::write(fd_, line.data(), line.size());
+        written = calls_.Write(fd_, text.data(), text.size());
     } while (written < 0 && errno == EINTR);
-    if (written == static_cast<ssize_t>(line.size())) {
+    if (written == static_cast<ssize_t>(text.size())) {
+        size_ += text.size();
+        endsTorn_ = false;
         return true;
     }
     error = written < 0 ? std::strerror(errno) : std::string("disk full, line cut short");
     // Take back a partial line so that the file stays one whole object per line.
-    if (written > 0 && knowSize && ::ftruncate(fd_, before.st_size) != 0) {
+    if (written > 0 && ::ftruncate(fd_, static_cast<off_t>(size_)) != 0) {
         error += "; a partial line may remain";
     }
     // Reopen next time: the file may have been removed or the folder become writable.
-    ::close(fd_);
-    fd_ = -1;
+    Close();
     return false;
 }
 

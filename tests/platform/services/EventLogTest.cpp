@@ -1,4 +1,10 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <optional>
 
 #include <filesystem>
 #include <functional>
@@ -6,6 +12,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/services/EventLog.h"
+#include "platform/services/FileCalls.h"
 #include "platform/services/JsonLinesAnalytics.h"
 #include "platform/services/JsonLinesAppEvents.h"
 #include "support/TempDir.h"
@@ -146,16 +153,138 @@ TEST_F(EventLogTest, UnwritableFolderIsReportedOnceAndTheGameGoesOn) {
     EXPECT_EQ(SplitLines(ReadFile(blocker + "/data/events.jsonl")).size(), 1u);
 }
 
+// The disk fills part way through a line, or reports too little room before it.
+class FillingDisk : public FileCalls {
+  public:
+    ssize_t Write(int fd, const void* data, std::size_t size) override {
+        if (room >= size) {
+            room -= size;
+            return FileCalls::Write(fd, data, size);
+        }
+        if (room > 0) {
+            std::size_t part = room;
+            room = 0;
+            return FileCalls::Write(fd, data, part);
+        }
+        errno = ENOSPC;
+        return -1;
+    }
+    std::optional<std::uint64_t> FreeBytes(int) override { return free; }
+    std::size_t room = 1 << 20;
+    std::optional<std::uint64_t> free;
+};
+
 TEST_F(EventLogTest, FullDiskDropsWholeLinesAndIsReportedOnce) {
-    std::filesystem::create_symlink("/dev/full", EventsPath());
+    FillingDisk disk;
     Log::Capture capture;
-    EventLog log(dir_.Path(), Clock());
+    EventLog log(dir_.Path(), Clock(), {}, disk);
     JsonLinesAnalytics analytics(log);
+    analytics.Initialise();
+    disk.room = 10;  // the next line gets a few bytes in, then the disk is full
     for (int i = 0; i < 3; ++i) {
         analytics.Initialise();
     }
     EXPECT_EQ(capture.Count(LogLevel::Warning), 1u);
-    EXPECT_TRUE(capture.Contains("No space left")) << capture.Messages().at(0).text;
+    EXPECT_TRUE(capture.Contains("disk full")) << capture.Messages().at(0).text;
+    EXPECT_TRUE(log.Failing());
+    EXPECT_EQ(SplitLines(ReadFile(EventsPath())).size(), 1u) << "the cut line was taken back";
+    EXPECT_EQ(ReadFile(EventsPath()).back(), '\n');
+}
+
+// Events never take the last of the disk: the progress must still be saved after them.
+TEST_F(EventLogTest, ADiskNearlyFullKeepsItsSpaceForTheProgress) {
+    FillingDisk disk;
+    EventLog log(dir_.Path(), Clock(), {}, disk);
+    JsonLinesAnalytics analytics(log);
+    analytics.Initialise();
+    disk.free = EventLogLimits{}.reservedBytes + 50;  // room for the line, not for the reserve too
+    Log::Capture capture;
+    analytics.Progression(ProgressionStatus::Start, "1");
+    EXPECT_EQ(capture.Count(LogLevel::Warning), 1u);
+    EXPECT_TRUE(capture.Contains("the disk is nearly full")) << capture.Messages().at(0).text;
+    EXPECT_EQ(SplitLines(ReadFile(EventsPath())).size(), 1u);
+    disk.free.reset();
+    analytics.Progression(ProgressionStatus::Start, "1");
+    EXPECT_EQ(SplitLines(ReadFile(EventsPath())).size(), 2u) << "written again once there is room";
+    EXPECT_FALSE(log.Failing());
+}
+
+TEST_F(EventLogTest, ATornLastLineIsEndedBeforeTheNextEvent) {
+    const std::string torn = R"({"frame":12,"time":0.2,"service":"analy)";
+    WriteFile(EventsPath(), "{\"frame\":1}\n" + torn);
+    EventLog log(dir_.Path(), Clock());
+    JsonLinesAnalytics(log).Initialise();
+    JsonLinesAnalytics(log).Initialise();
+    std::vector<std::string> lines = SplitLines(ReadFile(EventsPath()));
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[1], torn) << "left as it was, on a line of its own";
+    EXPECT_EQ(lines[2],
+              log.FormatLine("analytics", "initialise", nlohmann::ordered_json::object()));
+    EXPECT_EQ(lines[3], lines[2]);
+}
+
+TEST_F(EventLogTest, FilesAreRotatedAndTheOldestDropped) {
+    const EventLogLimits limits{.fileBytes = 400, .keptFiles = 3};
+    EventLog log(dir_.Path(), Clock(), limits);
+    JsonLinesAnalytics analytics(log);
+    for (int level = 1; level <= 40; ++level) {
+        stamp_.frame = level;
+        analytics.Progression(ProgressionStatus::Start, std::to_string(level));
+    }
+    std::vector<std::string> newest;
+    for (int age = 0; age < 3; ++age) {
+        const std::string path = log.RotatedPath(age);
+        ASSERT_TRUE(std::filesystem::exists(path)) << path;
+        EXPECT_LE(std::filesystem::file_size(path), limits.fileBytes) << path;
+        for (const std::string& line : SplitLines(ReadFile(path))) {
+            EXPECT_TRUE(nlohmann::json::accept(line)) << path << ": " << line;
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(log.RotatedPath(3))) << "the oldest is dropped";
+    std::vector<std::string> lines = SplitLines(ReadFile(EventsPath()));
+    ASSERT_FALSE(lines.empty());
+    EXPECT_NE(lines.back().find("\"level\":\"40\""), std::string::npos) << lines.back();
+    // Each file carries on where the one before it ended.
+    std::vector<std::string> older = SplitLines(ReadFile(log.RotatedPath(1)));
+    ASSERT_FALSE(older.empty());
+    const auto frameOf = [](const std::string& line) {
+        return nlohmann::json::parse(line)["frame"].get<int>();
+    };
+    EXPECT_EQ(frameOf(older.back()) + 1, frameOf(lines.front()));
+}
+
+// What stands in the log's place is refused at once, never waited on or written through.
+TEST_F(EventLogTest, OnlyARegularFileIsWritten) {
+    int reader = -1;
+    const struct {
+        const char* name;
+        std::function<void(const std::string&)> make;
+        const char* reason;
+    } cases[] = {
+        {"fifo", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
+         "not a regular file"},
+        {"fifo with a reader",
+         [&reader](const std::string& p) {
+             ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0);
+             reader = ::open(p.c_str(), O_RDONLY | O_NONBLOCK);
+             ASSERT_GE(reader, 0);
+         },
+         "not a regular file"},
+        {"device", [](const std::string& p) { std::filesystem::create_symlink("/dev/full", p); },
+         "not a regular file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        c.make(dir.File("events.jsonl"));
+        Log::Capture capture;
+        EventLog log(dir.Path(), Clock());
+        JsonLinesAnalytics(log).Initialise();
+        EXPECT_TRUE(log.Failing());
+        ASSERT_EQ(capture.Count(LogLevel::Warning), 1u);
+        EXPECT_TRUE(capture.Contains(c.reason)) << capture.Messages()[0].text;
+    }
+    ::close(reader);
 }
 
 }  // namespace
