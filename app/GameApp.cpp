@@ -68,6 +68,7 @@ struct InputChoice {
     std::shared_ptr<platform::InputSource> source;
     std::optional<std::uint32_t> replaySeed;
     std::string replayScene;  // the scene a replay was recorded from; empty if not recorded
+    std::optional<long> replayFrames;  // how many frames the replay recorded, when it says
 };
 
 bool ChooseInput(const AppOptions& options, InputChoice& choice, std::string& error) {
@@ -97,6 +98,7 @@ bool ChooseInput(const AppOptions& options, InputChoice& choice, std::string& er
             }
             choice.replaySeed = script.header->seed;
             choice.replayScene = script.header->scene;
+            choice.replayFrames = script.recordedFrames;
         }
         choice.source = std::make_shared<platform::ScriptInputSource>(std::move(script));
     }
@@ -189,7 +191,8 @@ int RunWithoutWindow(platform::Engine& engine, const AppOptions& options) {
 
 // Says on stderr what of the run did not reach the disk; returns whether everything did.
 bool EverythingSaved(const platform::FilePreferenceStore& preferences,
-                     const platform::EventLog& eventLog, platform::InputRecorder* recorder) {
+                     const platform::EventLog& eventLog, platform::InputRecorder* recorder,
+                     platform::FrameHashes* hashes) {
     bool saved = true;
     auto lost = [&saved](const std::string& what) {
         std::fprintf(stderr, "juggle-runner: %s\n", what.c_str());
@@ -203,6 +206,10 @@ bool EverythingSaved(const platform::FilePreferenceStore& preferences,
     }
     if (recorder != nullptr && !recorder->Close()) {
         lost("--record: the replay is incomplete: " + recorder->Error());
+    }
+    std::string error;
+    if (hashes != nullptr && !hashes->Close(error)) {
+        lost("--frame-hashes: " + error);
     }
     return saved;
 }
@@ -319,7 +326,8 @@ int FinishRun(Session& session, const AppOptions& options, bool windowed,
     session.appEvents.LogDetailedEvent("session_end", 0.0f, {}, end);
     // The last save happens as the scenes go; what it could not write makes the run a failure.
     session.Detach();
-    if (!EverythingSaved(session.preferences, session.eventLog, session.recorder.get()) &&
+    if (!EverythingSaved(session.preferences, session.eventLog, session.recorder.get(),
+                         session.engine.FindModule<platform::FrameHashes>()) &&
         exitCode == 0) {
         exitCode = 1;
     }
@@ -340,6 +348,10 @@ int RunGame(const AppOptions& given) {
     std::string error;
     if (!ChooseInput(options, input, error)) {
         return Fail(error);
+    }
+    // A replay plays to where its recording ended unless told otherwise.
+    if (options.frames == 0 && input.replayFrames) {
+        options.frames = *input.replayFrames;
     }
     if (!options.screenshotFile.empty() && options.frames > 0 &&
         options.screenshotFrame > options.frames) {

@@ -25,6 +25,15 @@ std::string PositiveWholeNumber(const std::string& text) {
 std::string NonEmptyFolder(const std::string& text) {
     return text.empty() ? "must name a folder, not be empty" : "";
 }
+
+// An empty name would otherwise quietly turn the option off.
+std::string NonEmptyFile(const std::string& text) {
+    return text.empty() ? "must name a file, not be empty" : "";
+}
+
+std::string NonEmptyScene(const std::string& text) {
+    return text.empty() ? "must name a scene, not be empty" : "";
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -42,10 +51,11 @@ int main(int argc, char** argv) {
         ->check(NonEmptyFolder);
     app.add_option("--frames", options.frames, "Stop after this many frames")
         ->check(PositiveWholeNumber);
-    app.add_option("--scene", options.scene, "First scene to load");
+    app.add_option("--scene", options.scene, "First scene to load")->check(NonEmptyScene);
     app.add_option("--input", options.inputFile, "Play scripted input (JSON Lines)")
         ->check(CLI::ExistingFile);
-    app.add_option("--record", options.recordFile, "Record every frame's input into a replay");
+    app.add_option("--record", options.recordFile, "Record every frame's input into a replay")
+        ->check(NonEmptyFile);
     app.add_option("--replay", options.replayFile, "Play back a recorded replay")
         ->check(CLI::ExistingFile);
     // Plain --autoplay is the bot at its best; a model name gives it a human's limits.
@@ -67,7 +77,8 @@ int main(int argc, char** argv) {
     // Each is useless without the other (a shot of frame 1 is the loading screen), so either
     // alone is refused rather than dropped.
     CLI::Option* screenshot = app.add_option("--screenshot", options.screenshotFile,
-                                             "Write a PNG of frame --at-frame and exit");
+                                             "Write a PNG of frame --at-frame and exit")
+                                  ->check(NonEmptyFile);
     CLI::Option* atFrame =
         app.add_option("--at-frame", options.screenshotFrame, "Frame for --screenshot")
             ->check(PositiveWholeNumber);
@@ -75,7 +86,8 @@ int main(int argc, char** argv) {
     atFrame->needs(screenshot);
     app.add_flag("--summary", options.summary, "Print a JSON summary of the final state");
     app.add_option("--frame-hashes", options.frameHashesFile,
-                   "Write every frame's state hash into a file, one line per frame");
+                   "Write every frame's state hash into a file, one line per frame")
+        ->check(NonEmptyFile);
     app.add_option("--width", options.width, "Window width in pixels")
         ->check(CLI::Range(64, 16384));
     app.add_option("--height", options.height, "Window height in pixels")

@@ -30,13 +30,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Require(script.header->seed <= platform::kLargestSeed, "the seed is one --seed accepts");
 
     platform::InputScript again;
-    fuzz::Require(platform::ParseInputScript(platform::FormatReplayHeader(*script.header),
+    const std::string closing =
+        script.header->format >= 2 ? "\n" + platform::FormatReplayEnd(1) : std::string();
+    fuzz::Require(platform::ParseInputScript(platform::FormatReplayHeader(*script.header) + closing,
                                              "again.jsonl", again, error) &&
                       again.header,
                   "a written header reads");
     fuzz::Require(again.header->seed == script.header->seed &&
                       again.header->version == script.header->version &&
-                      again.header->scene == script.header->scene,
+                      again.header->scene == script.header->scene &&
+                      again.header->format == script.header->format,
                   "the header comes back the same");
     return 0;
 }

@@ -38,6 +38,13 @@ class BadRunTest : public ::testing::TestWithParam<BadRunCase> {
         std::ofstream(dir_.File("file")) << "x";
         std::ofstream(dir_.File("big-seed.jsonl"))
             << R"({"replay":1,"version":")" << JR_VERSION << R"(","seed":4294967301})" << '\n';
+        std::ofstream(dir_.File("later.jsonl"))
+            << R"({"replay":3,"version":")" << JR_VERSION << R"(","seed":1})" << '\n';
+        std::ofstream(dir_.File("cut.jsonl"))
+            << R"({"replay":2,"version":")" << JR_VERSION << R"(","seed":1})" << '\n'
+            << R"({"frame":3,"type":"down","x":0.5,"y":0.5})" << '\n';
+        std::ofstream(dir_.File("far.jsonl"))
+            << R"({"frame":9223372036854775808,"type":"down","x":0.5,"y":0.5})" << '\n';
     }
     platform::testing::TempDir dir_;
 };
@@ -88,6 +95,34 @@ INSTANTIATE_TEST_SUITE_P(
                    {"--record", "/dev/full", "--frames", "5"},
                    2,
                    "--record: /dev/full: cannot write: No space left on device"},
+        // An empty name would quietly turn the option off.
+        BadRunCase{"EmptyRecord", {"--record", ""}, 2, "--record: must name a file, not be empty"},
+        BadRunCase{"EmptyScreenshot",
+                   {"--screenshot", "", "--at-frame", "3"},
+                   2,
+                   "--screenshot: must name a file, not be empty"},
+        BadRunCase{"EmptyScene", {"--scene", ""}, 2, "--scene: must name a scene, not be empty"},
+        BadRunCase{"EmptyFrameHashes",
+                   {"--frame-hashes", ""},
+                   2,
+                   "--frame-hashes: must name a file, not be empty"},
+        BadRunCase{"FrameHashesOntoAFullDisk",
+                   {"--frame-hashes", "/dev/full", "--frames", "5"},
+                   1,
+                   "--frame-hashes: cannot write the frame hashes to /dev/full: No space left"},
+        BadRunCase{"ReplayOfALaterFormat",
+                   {"--replay", "DIR/later.jsonl"},
+                   2,
+                   "later.jsonl:1: field 'replay': the replay is of format 3, newer than this "
+                   "build reads (2)"},
+        BadRunCase{"ReplayCutAtALineEnd",
+                   {"--replay", "DIR/cut.jsonl"},
+                   2,
+                   "cut.jsonl:2: field 'replayEnd' is missing: the replay was cut short"},
+        BadRunCase{"InputFrameBeyondTheRange",
+                   {"--input", "DIR/far.jsonl"},
+                   2,
+                   "far.jsonl:1: field 'frame' must be a whole number from 1 to 999999999999"},
         BadRunCase{"RecordIntoAMissingFolder",
                    {"--record", "DIR/none/r.jsonl", "--frames", "5"},
                    2,

@@ -535,7 +535,14 @@ size_t Engine::LiveComponentCount() const {
 }
 
 void Engine::AddSummaryProvider(Ref<Component> owner, SummaryProvider provider) {
+    // Providers go with their owners: each level load adds one, and what it holds (the level's
+    // game state) must not outlive the level.
+    std::erase_if(summarizers_, [](const Summarizer& s) { return !s.owner; });
     summarizers_.push_back({std::move(owner), std::move(provider)});
+}
+
+size_t Engine::SummaryProviderCount() const {
+    return summarizers_.size();
 }
 
 nlohmann::json Engine::Summary() const {

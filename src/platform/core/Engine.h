@@ -147,6 +147,8 @@ class Engine {
     // Fields that --summary prints; scenes add their own at build time.
     using SummaryProvider = std::function<void(nlohmann::json&)>;
     void AddSummaryProvider(Ref<Component> owner, SummaryProvider provider);
+    // The providers held, for tests: those of owners that are gone are dropped on the next add.
+    size_t SummaryProviderCount() const;
     nlohmann::json Summary() const;
 
     long FrameCount() const { return time_.frameCount; }

@@ -20,6 +20,9 @@ class FrameHashes : public EngineModule {
 
     // Writes every frame's line to `path` from now on; false (with `error`) when it cannot.
     [[nodiscard]] bool WriteTo(const std::string& path, std::string& error);
+    // Writes out what is still buffered and closes the file; false (with `error`) when any of
+    // the lines could not be written (a full disk shows only when the buffer goes out).
+    [[nodiscard]] bool Close(std::string& error);
 
     std::uint64_t Last() const { return last_; }
     std::uint64_t Trail() const { return trail_; }
@@ -31,6 +34,7 @@ class FrameHashes : public EngineModule {
     std::uint64_t last_ = 0;
     std::uint64_t trail_ = 0;
     std::ofstream file_;
+    std::string path_;
 };
 
 }  // namespace platform

@@ -20,7 +20,8 @@ InputRecorder::InputRecorder(const std::string& path, const std::string& version
         error_ = path + ": cannot open the file for writing: " + std::strerror(errno);
         return;
     }
-    const std::string line = FormatReplayHeader(ReplayHeader{version, seed, scene}) + '\n';
+    const std::string line =
+        FormatReplayHeader(ReplayHeader{kReplayFormat, version, seed, scene}) + '\n';
     // Not logged: the caller refuses to start with Error().
     ok_ = WriteAll(fd_, line.data(), line.size());
     if (!ok_) {
@@ -51,6 +52,7 @@ bool InputRecorder::Write(const std::string& lines) {
 
 bool InputRecorder::Close() {
     if (fd_ >= 0) {
+        Write(FormatReplayEnd(std::max(frames_, 1L)) + '\n');
         if (::close(fd_) != 0) {
             Fail("cannot write");
         }
@@ -64,6 +66,7 @@ void InputRecorder::Record(long frameNumber, const InputFrame& frame, int screen
     if (!ok_) {
         return;
     }
+    frames_ = std::max(frames_, frameNumber);
     std::string lines;
     Vector2 fraction(frame.pointerPosition.x / static_cast<float>(std::max(1, screenWidth)),
                      frame.pointerPosition.y / static_cast<float>(std::max(1, screenHeight)));

@@ -27,7 +27,8 @@ class InputRecorder {
     bool Ok() const { return ok_; }
     const std::string& Error() const { return error_; }
     void Record(long frameNumber, const InputFrame& frame, int screenWidth, int screenHeight);
-    // Closes the file (some file systems report a failed write only here); returns Ok().
+    // Writes the closing line with the number of frames recorded and closes the file (some file
+    // systems report a failed write only here); returns Ok().
     bool Close();
 
   private:
@@ -39,6 +40,7 @@ class InputRecorder {
     bool ok_ = false;
     std::string error_;
     Vector2 lastPosition_{-1, -1};
+    long frames_ = 0;
 };
 
 }  // namespace platform

@@ -41,16 +41,34 @@ bool ReadFraction(const nlohmann::json& j, const char* field, float& out, std::s
     return true;
 }
 
+// A frame number from 1 to kLargestScriptFrame; read unsigned first, so 2^63 does not wrap.
+bool ReadFrameNumber(const nlohmann::json& j, const char* field, long& out, std::string& why) {
+    auto found = j.find(field);
+    bool ok = found != j.end() && found->is_number_integer();
+    if (ok && found->is_number_unsigned()) {
+        const auto n = found->get<std::uint64_t>();
+        ok = n >= 1 && n <= static_cast<std::uint64_t>(kLargestScriptFrame);
+    } else if (ok) {
+        const auto n = found->get<std::int64_t>();
+        ok = n >= 1 && n <= kLargestScriptFrame;
+    }
+    if (!ok) {
+        why = std::string("field '") + field + "' must be a whole number from 1 to " +
+              std::to_string(kLargestScriptFrame);
+        return false;
+    }
+    out = static_cast<long>(found->get<std::int64_t>());
+    return true;
+}
+
 bool ParseEvent(const nlohmann::json& j, InputEvent& e, std::string& why) {
     if (!j.is_object()) {
         why = "the line is not a JSON object";
         return false;
     }
-    if (!j.contains("frame") || !j["frame"].is_number_integer() || j["frame"].get<long>() < 1) {
-        why = "field 'frame' must be a whole number of at least 1";
+    if (!ReadFrameNumber(j, "frame", e.frame, why)) {
         return false;
     }
-    e.frame = j["frame"].get<long>();
     if (!j.contains("type") || !j["type"].is_string()) {
         why = "field 'type' must be one of down, move, up, key_down, key_up, foreground";
         return false;
@@ -100,9 +118,39 @@ bool ParseInputScript(const std::string& text, const std::string& fileName, Inpu
         if (j.is_discarded()) {
             return fail("not valid JSON");
         }
+        if (script.recordedFrames) {
+            return fail("field 'replayEnd' must stand on the last line");
+        }
+        if (j.is_object() && j.contains("replayEnd")) {
+            if (!script.header || script.header->format < 2) {
+                return fail("field 'replayEnd' closes a replay of format 2 or later");
+            }
+            long frames = 0;
+            std::string why;
+            if (!ReadFrameNumber(j, "replayEnd", frames, why)) {
+                return fail(why);
+            }
+            if (!script.events.empty() && script.events.back().frame > frames) {
+                return fail("field 'replayEnd' says " + std::to_string(frames) +
+                            " frames were recorded, but an event stands at frame " +
+                            std::to_string(script.events.back().frame));
+            }
+            script.recordedFrames = frames;
+            continue;
+        }
         if (j.is_object() && j.contains("replay")) {
             if (script.header || !script.events.empty()) {
                 return fail("field 'replay' may only stand on the first line");
+            }
+            if (!j["replay"].is_number_unsigned() || j["replay"].get<std::uint64_t>() < 1) {
+                return fail("field 'replay' must be the format number, 1 to " +
+                            std::to_string(kReplayFormat));
+            }
+            if (j["replay"].get<std::uint64_t>() > static_cast<std::uint64_t>(kReplayFormat)) {
+                return fail("field 'replay': the replay is of format " +
+                            std::to_string(j["replay"].get<std::uint64_t>()) +
+                            ", newer than this build reads (" + std::to_string(kReplayFormat) +
+                            ")");
             }
             if (!j.contains("version") || !j["version"].is_string()) {
                 return fail("field 'version' must be a string");
@@ -119,7 +167,7 @@ bool ParseInputScript(const std::string& text, const std::string& fileName, Inpu
                 }
                 scene = j["scene"].get<std::string>();
             }
-            script.header = ReplayHeader{j["version"].get<std::string>(),
+            script.header = ReplayHeader{j["replay"].get<int>(), j["version"].get<std::string>(),
                                          j["seed"].get<std::uint32_t>(), scene};
             continue;
         }
@@ -132,6 +180,12 @@ bool ParseInputScript(const std::string& text, const std::string& fileName, Inpu
             return fail("field 'frame' goes backwards (events must be in frame order)");
         }
         script.events.push_back(e);
+    }
+    if (script.header && script.header->format >= 2 && !script.recordedFrames) {
+        error = fileName + ":" + std::to_string(lineNumber) +
+                ": field 'replayEnd' is missing: the replay was cut short (its closing line "
+                "{\"replayEnd\":FRAMES} is not there)";
+        return false;
     }
     return true;
 }
@@ -167,12 +221,18 @@ std::string FormatInputEvent(const InputEvent& e) {
 
 std::string FormatReplayHeader(const ReplayHeader& header) {
     nlohmann::ordered_json j;
-    j["replay"] = 1;
+    j["replay"] = header.format;
     j["version"] = header.version;
     j["seed"] = header.seed;
     if (!header.scene.empty()) {
         j["scene"] = header.scene;
     }
+    return j.dump();
+}
+
+std::string FormatReplayEnd(long frames) {
+    nlohmann::ordered_json j;
+    j["replayEnd"] = frames;
     return j.dump();
 }
 

@@ -10,11 +10,14 @@
 //   {"frame":31,"type":"key_up","key":"space"}
 //   {"frame":40,"type":"foreground"}      the app came back from the background
 //
-// A first line {"replay":1,"version":"...","seed":N,"scene":"..."} marks a recorded replay; the
-// scene (the one the run began in) may be left out by older recordings.
+// A first line {"replay":2,"version":"...","seed":N,"scene":"..."} marks a recorded replay; the
+// scene (the one the run began in) may be left out by older recordings. A replay of format 2
+// ends with {"replayEnd":N}, the number of frames recorded: one without it was cut short and is
+// refused. Format 1 replays (no closing line) still play; later formats are refused.
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -32,7 +35,15 @@ struct InputEvent {
     Key key = Key::Space;
 };
 
+// The replay format this build writes, and the newest it reads.
+inline constexpr int kReplayFormat = 2;
+// Frame numbers in scripts and replays, as for --frames (where a long holds that many).
+inline constexpr long kLargestScriptFrame = std::numeric_limits<long>::max() < 999999999999LL
+                                                ? std::numeric_limits<long>::max()
+                                                : static_cast<long>(999999999999LL);
+
 struct ReplayHeader {
+    int format = kReplayFormat;
     std::string version;
     std::uint32_t seed = 0;
     std::string scene;  // empty: not recorded
@@ -41,6 +52,7 @@ struct ReplayHeader {
 struct InputScript {
     std::vector<InputEvent> events;  // sorted by frame, stable
     std::optional<ReplayHeader> header;
+    std::optional<long> recordedFrames;  // from a replay's closing line
 };
 
 // Scripts and replays larger than this are refused: about a million recorded frames.
@@ -56,6 +68,7 @@ inline constexpr std::size_t kInputScriptLimit = std::size_t(64) << 20;
 // leaves the field out.
 std::string FormatInputEvent(const InputEvent& event);
 std::string FormatReplayHeader(const ReplayHeader& header);
+std::string FormatReplayEnd(long frames);
 
 class ScriptInputSource : public InputSource {
   public:

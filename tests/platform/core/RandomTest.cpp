@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <set>
 
 namespace platform {
@@ -53,6 +54,16 @@ TEST(Random, FloatRangeIncludesBothEnds) {
     }
     EXPECT_LT(lo, 1e-3f);
     EXPECT_GT(hi, 1.0f - 1e-3f);
+}
+
+// Both ends of a float range are drawable: with this seed the first draw has all of its 24 top
+// bits set (found by a search), and that must give the upper bound itself, not a step below it.
+TEST(Random, FloatRangeDrawsItsUpperBoundExactly) {
+    constexpr std::uint32_t kSeed = 14784396;
+    ASSERT_EQ(std::mt19937(kSeed)() >> 8, 0xFFFFFFu) << "the search's premise";
+    EXPECT_EQ(Random(kSeed).Value(), 1.0f);
+    EXPECT_EQ(Random(kSeed).Range(2.0f, 5.0f), 5.0f);
+    EXPECT_EQ(Random(kSeed).Range(-1.0f, -0.5f), -0.5f);
 }
 
 TEST(Random, UnitCirclePointsStayInsideAndCoverTheDisc) {

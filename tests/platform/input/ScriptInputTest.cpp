@@ -1,3 +1,4 @@
+#include "platform/input/InputRecorder.h"
 #include "platform/input/ScriptInput.h"
 
 #include <gtest/gtest.h>
@@ -105,12 +106,78 @@ TEST(ScriptInput, BadLinesNameFileLineAndField) {
          "s.jsonl:1: field 'seed' must be a whole number from 0 to 2147483647"},
         {"{\"replay\":1,\"version\":\"1\",\"seed\":2147483648}", "s.jsonl:1: field 'seed'"},
         {"{\"replay\":1,\"version\":\"1\",\"seed\":-1}", "s.jsonl:1: field 'seed'"},
+        // 2^63 would wrap to a negative frame as a signed number.
+        {"{\"frame\":9223372036854775808,\"type\":\"up\",\"x\":0,\"y\":0}",
+         "s.jsonl:1: field 'frame' must be a whole number from 1 to 999999999999"},
+        {"{\"frame\":1000000000000,\"type\":\"up\",\"x\":0,\"y\":0}",
+         "s.jsonl:1: field 'frame' must be a whole number from 1 to 999999999999"},
+        {"{\"replay\":3,\"version\":\"1\",\"seed\":2}",
+         "s.jsonl:1: field 'replay': the replay is of format 3, newer than this build reads (2)"},
+        {"{\"replay\":\"2\",\"version\":\"1\",\"seed\":2}", "s.jsonl:1: field 'replay' must be"},
+        // A replay of format 2 cut at a line end, before its closing line.
+        {"{\"replay\":2,\"version\":\"1\",\"seed\":2}\n{\"frame\":3,\"type\":\"up\",\"x\":0,"
+         "\"y\":0}\n",
+         "s.jsonl:2: field 'replayEnd' is missing: the replay was cut short"},
+        {"{\"replay\":2,\"version\":\"1\",\"seed\":2}\n{\"frame\":9,\"type\":\"up\",\"x\":0,"
+         "\"y\":0}\n{\"replayEnd\":5}",
+         "s.jsonl:3: field 'replayEnd' says 5 frames were recorded, but an event stands at frame "
+         "9"},
+        {"{\"replay\":2,\"version\":\"1\",\"seed\":2}\n{\"replayEnd\":5}\n{\"frame\":9,"
+         "\"type\":\"up\",\"x\":0,\"y\":0}",
+         "s.jsonl:3: field 'replayEnd' must stand on the last line"},
+        {"{\"replay\":1,\"version\":\"1\",\"seed\":2}\n{\"replayEnd\":5}",
+         "s.jsonl:2: field 'replayEnd' closes a replay of format 2"},
     };
     for (const Case& c : cases) {
         InputScript script;
         std::string error;
         EXPECT_FALSE(ParseInputScript(c.text, "s.jsonl", script, error)) << c.text;
         EXPECT_NE(error.find(c.expected), std::string::npos) << error;
+    }
+}
+
+// What the recorder writes plays back the same, frame by frame: a press and a release within one
+// frame both come back, and the closing line tells how many frames were recorded.
+TEST(ScriptInput, ARecordedReplayPlaysBackEveryFrame) {
+    testing::TempDir dir;
+    const std::string path = dir.File("r.jsonl");
+    std::vector<InputFrame> frames(6);
+    frames[0].pointerDown = frames[0].pointerUp = true;  // a tap inside one frame
+    frames[0].pointerPosition = {64, 32};
+    frames[2].pointerDown = true;
+    frames[2].pointerHeld = true;
+    frames[2].pointerPosition = {16, 32};
+    frames[3].pointerHeld = true;
+    frames[3].pointerPosition = {48, 96};
+    frames[4].pointerUp = true;
+    frames[4].pointerPosition = {48, 96};
+    frames[5].keysDown = {Key::Space};
+    frames[5].keysUp = {Key::Escape};
+    {
+        InputRecorder recorder(path, "1.0", 7, "Brimvale");
+        for (size_t i = 0; i < frames.size(); ++i) {
+            recorder.Record(static_cast<long>(i + 1), frames[i], 128, 128);
+        }
+        ASSERT_TRUE(recorder.Close()) << recorder.Error();
+    }
+    InputScript script;
+    std::string error;
+    ASSERT_TRUE(LoadInputScript(path, script, error)) << error;
+    ASSERT_TRUE(script.header.has_value());
+    EXPECT_EQ(script.header->format, kReplayFormat);
+    EXPECT_EQ(script.recordedFrames, 6);
+    ScriptInputSource source(std::move(script));
+    for (size_t i = 0; i < frames.size(); ++i) {
+        SCOPED_TRACE("frame " + std::to_string(i + 1));
+        InputFrame back;
+        source.Sample(static_cast<long>(i + 1), 128, 128, back);
+        EXPECT_EQ(back.pointerDown, frames[i].pointerDown);
+        EXPECT_EQ(back.pointerUp, frames[i].pointerUp);
+        if (frames[i].pointerDown || frames[i].pointerUp || frames[i].pointerHeld) {
+            EXPECT_EQ(back.pointerPosition, frames[i].pointerPosition);
+        }
+        EXPECT_EQ(back.keysDown, frames[i].keysDown);
+        EXPECT_EQ(back.keysUp, frames[i].keysUp);
     }
 }
 

@@ -88,4 +88,19 @@ INSTANTIATE_TEST_SUITE_P(
                       StraightRun{3, false, ProgressionStatus::Fail, "level_failed"}),
     [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
+// Every load of the level adds a summary provider holding that level's game state; the ones of
+// levels gone must go with them, or each reload keeps one more.
+TEST(RealLevelReloads, KeepNoSummaryProviderOfALevelGone) {
+    HudScene hud(hudtest::StoredLevelAndCoins(1, 0));
+    scenes::RegisterGameScenes(hud.engine.Scenes());
+    hud.Start("Brimvale");
+    hud.Frames(2);
+    const size_t first = hud.engine.SummaryProviderCount();
+    for (int load = 0; load < 5; ++load) {
+        ASSERT_TRUE(hud.engine.Scenes().LoadScene("Brimvale"));
+        hud.Frames(2);
+    }
+    EXPECT_EQ(hud.engine.SummaryProviderCount(), first);
+}
+
 }  // namespace

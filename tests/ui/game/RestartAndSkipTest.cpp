@@ -222,13 +222,18 @@ TEST_F(SkipButton, PressesInItsFirstHalfSecondDoNothing) {
     hud = std::make_unique<HudScene>(hudtest::StoredLevelAndCoins(3, 100));
     hud->Start();
     hud->Find("StartOverlay")->SetActive(false);  // the button alone, without the curtain
-    skip = hud->Find("SkipButton");
+    // Looked up again before each tap: a press that got through would have loaded a new scene
+    // and destroyed this button.
     for (int frame = 1; frame < 29; ++frame) {
+        skip = hud->Find("SkipButton");
+        ASSERT_NE(skip, nullptr) << "a press at frame " << frame << " reloaded the level";
         hud->TapOn(*skip);
     }
     EXPECT_EQ(hud->StoredInt(kLevel), 3);
     EXPECT_EQ(hud->StoredInt(kCoins), 100);
     hud->Frames(2);
+    skip = hud->Find("SkipButton");
+    ASSERT_NE(skip, nullptr);
     hud->TapOn(*skip);
     EXPECT_EQ(hud->StoredInt(kLevel), 4) << "armed after half a second";
     EXPECT_EQ(hud->StoredInt(kCoins), 50);
