@@ -8,11 +8,11 @@
 
 #include "platform/core/Log.h"
 #include "platform/services/FilePreferenceStore.h"
-#include "platform/services/TempDir.h"
 #include "state/GameControler.h"
 #include "state/KnownPreferences.h"
 #include "state/PlayerData.h"
 #include "state/StaticMethods.h"
+#include "support/TempDir.h"
 
 namespace game {
 namespace {

@@ -15,7 +15,7 @@
 #include "platform/services/DataDirLock.h"
 #include "platform/services/FileCalls.h"
 #include "platform/services/FilePreferenceStore.h"
-#include "platform/services/TempDir.h"
+#include "support/TempDir.h"
 
 namespace platform {
 namespace {
