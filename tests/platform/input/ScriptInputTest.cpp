@@ -108,9 +108,11 @@ TEST(ScriptInput, BadLinesNameFileLineAndField) {
         {"{\"replay\":1,\"version\":\"1\",\"seed\":-1}", "s.jsonl:1: field 'seed'"},
         // 2^63 would wrap to a negative frame as a signed number.
         {"{\"frame\":9223372036854775808,\"type\":\"up\",\"x\":0,\"y\":0}",
-         "s.jsonl:1: field 'frame' must be a whole number from 1 to 999999999999"},
+         "s.jsonl:1: field 'frame' must be a whole number from 1 to " +
+             std::to_string(kLargestScriptFrame)},
         {"{\"frame\":1000000000000,\"type\":\"up\",\"x\":0,\"y\":0}",
-         "s.jsonl:1: field 'frame' must be a whole number from 1 to 999999999999"},
+         "s.jsonl:1: field 'frame' must be a whole number from 1 to " +
+             std::to_string(kLargestScriptFrame)},
         {"{\"replay\":3,\"version\":\"1\",\"seed\":2}",
          "s.jsonl:1: field 'replay': the replay is of format 3, newer than this build reads (2)"},
         {"{\"replay\":\"2\",\"version\":\"1\",\"seed\":2}", "s.jsonl:1: field 'replay' must be"},
