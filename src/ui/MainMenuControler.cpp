@@ -186,8 +186,9 @@ platform::EventFields MainMenuControler::LevelEndFields() const {
     const int balance = gameControler->CoinCount();
     fields["multiplierShown"] = multiplier;
     // What the result button will pay if nothing changes the multiplier before it is pressed.
-    fields["payout"] = coinCount * multiplier;
-    fields["balanceAfter"] = balance + coinCount * multiplier;
+    const int payout = RestartGame::Payout(coinCount, multiplier);
+    fields["payout"] = payout;
+    fields["balanceAfter"] = RestartGame::BalanceAfter(balance, payout);
     return fields;
 }
 

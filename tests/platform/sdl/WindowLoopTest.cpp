@@ -13,6 +13,7 @@
 #include "platform/audio/NullAudioDevice.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "support/KeepGlDriversLoaded.h"
 #include "support/TempDir.h"
 
 namespace platform {
