@@ -8,7 +8,8 @@ import fs from 'node:fs';
 import path from 'node:path';
 
 import { openGame, readSummary } from '../tests/browser/game-page.mjs';
-import { launchBrowser, phoneAtOnePixel, repoRoot, serveDirectory, webBuildDir } from '../tests/browser/harness.mjs';
+import { launchBrowser, phoneAtOnePixel, serveDirectory, webBuildDir } from '../tests/browser/harness.mjs';
+import { publish } from './report-file.mjs';
 
 const wasmTargetBytes = 64 * 1024 * 1024;
 const levelsArg = process.argv.indexOf('--levels');
@@ -73,12 +74,7 @@ async function main() {
     `| JS heap used (total) | ${mb(peak.jsUsed)} MB (${mb(peak.jsTotal)} MB) | |`,
     '',
   ].join('\n');
-  console.log(text);
-  const report = path.join(repoRoot, 'build', 'bench-report.md');
-  if (fs.existsSync(report)) {
-    fs.appendFileSync(report, text);
-    console.log(`appended to ${report}`);
-  }
+  publish(text);
 }
 
 await main();

@@ -12,7 +12,8 @@ import path from 'node:path';
 import zlib from 'node:zlib';
 
 import { gameUrl, openGame, waitForSummary } from '../tests/browser/game-page.mjs';
-import { findChromium, launchBrowser, phone, repoRoot, serveDirectory, webBuildDir } from '../tests/browser/harness.mjs';
+import { findChromium, launchBrowser, phone, serveDirectory, webBuildDir } from '../tests/browser/harness.mjs';
+import { publish } from './report-file.mjs';
 
 const targets = {
   finishFps: 60,
@@ -231,12 +232,7 @@ async function main() {
     '',
   ];
   const text = lines.join('\n');
-  console.log(text);
-  const report = path.join(repoRoot, 'build', 'bench-report.md');
-  if (fs.existsSync(report)) {
-    fs.appendFileSync(report, text);
-    console.log(`appended to ${report}`);
-  }
+  publish(text);
 }
 
 await main();

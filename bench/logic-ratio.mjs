@@ -11,7 +11,8 @@ import os from 'node:os';
 import path from 'node:path';
 
 import { gameUrl } from '../tests/browser/game-page.mjs';
-import { launchBrowser, nativeGame, repoRoot, serveDirectory, webBuildDir } from '../tests/browser/harness.mjs';
+import { launchBrowser, nativeGame, serveDirectory, webBuildDir } from '../tests/browser/harness.mjs';
+import { publish } from './report-file.mjs';
 
 const option = (name, fallback) => {
   const at = process.argv.indexOf(name);
@@ -89,12 +90,7 @@ async function main() {
     `| ratio | ${(wasm / native).toFixed(2)}x${same ? '' : ' (the two runs ended in different states: not comparable)'} |`,
     '',
   ].join('\n');
-  console.log(text);
-  const report = path.join(repoRoot, 'build', 'bench-report.md');
-  if (fs.existsSync(report)) {
-    fs.appendFileSync(report, text);
-    console.log(`appended to ${report}`);
-  }
+  publish(text);
 }
 
 await main();
