@@ -92,21 +92,8 @@ bool ReadRegularFile(const std::string& path, std::size_t sizeLimit, std::string
 }
 
 bool WriteAll(int fd, const char* data, std::size_t size) {
-    std::size_t written = 0;
-    while (written < size) {
-        ssize_t n = ::write(fd, data + written, size - written);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            if (n == 0) {
-                errno = ENOSPC;
-            }
-            return false;
-        }
-        written += static_cast<std::size_t>(n);
-    }
-    return true;
+    return WriteAllWith(
+        [fd](const char* from, std::size_t count) { return ::write(fd, from, count); }, data, size);
 }
 
 bool WriteWholeFile(const std::string& path, const std::string& contents, std::string& error) {

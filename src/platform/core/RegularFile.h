@@ -4,6 +4,7 @@
 // Reads accept only regular files and only up to a size limit: a FIFO or a device in a file's
 // place would block or never end, and a huge file would stall the game while it is parsed.
 
+#include <cerrno>
 #include <cstddef>
 #include <string>
 
@@ -21,8 +22,29 @@ namespace platform {
 [[nodiscard]] bool WriteWholeFile(const std::string& path, const std::string& contents,
                                   std::string& error);
 
-// Writes all of `data` to `fd`, retrying short writes and interruptions. On failure returns false
-// with errno set (ENOSPC when the device took nothing).
+// Writes all of `data` through `write` (a call shaped like write(2) without its descriptor),
+// retrying short writes and interruptions. On failure returns false with errno set (ENOSPC when
+// the device took nothing).
+template <typename WriteCall>
+[[nodiscard]] bool WriteAllWith(WriteCall&& write, const char* data, std::size_t size) {
+    std::size_t written = 0;
+    while (written < size) {
+        const auto n = write(data + written, size - written);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            if (n == 0) {
+                errno = ENOSPC;
+            }
+            return false;
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// WriteAllWith on a file descriptor.
 [[nodiscard]] bool WriteAll(int fd, const char* data, std::size_t size);
 
 }  // namespace platform

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/core/RegularFile.h"
+
 namespace platform {
 
 namespace {
@@ -57,21 +59,9 @@ int CreateFresh(const std::string& path, FileCalls& calls, std::string& error) {
 }
 
 bool WriteAllThrough(FileCalls& calls, int fd, const std::string& contents) {
-    std::size_t written = 0;
-    while (written < contents.size()) {
-        ssize_t n = calls.Write(fd, contents.data() + written, contents.size() - written);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            if (n == 0) {
-                errno = ENOSPC;
-            }
-            return false;
-        }
-        written += static_cast<std::size_t>(n);
-    }
-    return true;
+    return WriteAllWith(
+        [&calls, fd](const char* from, std::size_t count) { return calls.Write(fd, from, count); },
+        contents.data(), contents.size());
 }
 
 }  // namespace
